@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+
+namespace cinderline {
+
+/// Puts its node's position at the centre of the view. The first active one in the scene is used.
+class Camera : public Component {
+public:
+    Color Background{0, 0, 0, 1};
+
+    void Describe(Fields& fields) override;
+
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+};
+
+} // namespace cinderline

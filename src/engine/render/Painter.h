@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+#include "engine/render/DrawTarget.h"
+#include "engine/render/Sprite.h"
+
+#include <array>
+
+namespace cinderline {
+
+class TextLayout;
+
+struct MeshVertex {
+    Vec2 Position{};
+    /// 0..1 across the sprite, from its bottom left.
+    Vec2 Uv{};
+    Color Tint;
+};
+
+/// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can.
+/// Each `transform` leads from the shape's own space to the view. No sprite means a plain colour.
+class Painter {
+public:
+    struct Statistics {
+        int Batches = 0;
+        int Triangles = 0;
+    };
+
+    explicit Painter(DrawTarget& target);
+
+    /// Starts a frame: black all over, at the target's present size. A new painter has begun its first.
+    void Begin();
+    /// Sends what is still waiting. Ends every frame.
+    void Flush();
+
+    /// Stretches the sprite over `rect`, as a nine-slice if it has a border.
+    void DrawSprite(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend = Blend::Alpha);
+    /// Stretches `part` of the sprite (0..1 from its bottom left) over `rect`.
+    void DrawSpritePart(Sprite sprite, const Rect& rect, const Rect& part, const Affine& transform, Color tint,
+                        Blend blend = Blend::Alpha);
+    void FillRect(const Rect& rect, const Affine& transform, Color color);
+    void DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                  const Affine& transform, Blend blend = Blend::Alpha);
+    /// Stretches a whole texture over `rect`, hiding what is behind.
+    void DrawTexture(const Texture& texture, const Rect& rect, const Affine& transform, Color tint);
+    void DrawText(const TextLayout& text, const Affine& transform, Color tint);
+
+    /// Until the matching PopClip, draws only inside `rect` and the clips before it.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    float PixelsPerUnit() const { return _letterbox.PixelsPerUnit(); }
+    /// Since the frame began.
+    const Statistics& Drawn() const { return _drawn; }
+
+private:
+    void DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
+    void Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+             std::span<const int> indices);
+
+    DrawTarget& _target;
+    Letterbox _letterbox;
+    /// In pixels; the first is the view itself.
+    std::vector<Rect> _clips;
+    const Texture* _texture = nullptr;
+    Blend _blend = Blend::Alpha;
+    std::vector<Batch::Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Batch::Vertex> _mesh;
+    Statistics _drawn;
+};
+
+} // namespace cinderline

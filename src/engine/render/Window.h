@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/DrawTarget.h"
+#include "engine/render/WindowEvent.h"
+
+#include <chrono>
+#include <optional>
+
+namespace cinderline {
+
+/// The game's window. While one exists, SIGINT and SIGTERM arrive as Quit events.
+class Window {
+public:
+    /// Throws, saying why, when there is no display.
+    explicit Window(const std::string& title, bool fullscreen = false);
+    ~Window();
+
+    std::optional<WindowEvent> PollEvent();
+    /// Sleeps until there is an event to poll or the time is up.
+    void WaitForEvent(std::chrono::milliseconds limit);
+    bool IsMinimised() const;
+
+    DrawTarget& Target();
+    /// Shows what was drawn and waits for the display's next refresh, with a sleep where there is no vsync.
+    void Present();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace cinderline

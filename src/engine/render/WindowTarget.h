@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/DrawTarget.h"
+
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace cinderline {
+
+/// Draws into a window. Textures go to the graphics card when first drawn and leave it when long unused.
+class WindowTarget final : public DrawTarget {
+public:
+    explicit WindowTarget(SDL_Window* window);
+
+    Vec2 PixelSize() const override;
+    void Clear() override;
+    void Draw(const Batch& batch) override;
+    void Present();
+
+private:
+    struct Release {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    struct Upload {
+        std::unique_ptr<SDL_Texture, Release> Copy;
+        std::uint64_t Revision = 0;
+        std::uint64_t LastFrame = 0;
+    };
+
+    SDL_Texture* Uploaded(const Texture& texture);
+
+    std::unique_ptr<SDL_Renderer, Release> _renderer;
+    std::unordered_map<std::uint64_t, Upload> _uploads;
+    std::uint64_t _frame = 0;
+};
+
+} // namespace cinderline

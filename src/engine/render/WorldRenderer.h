@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace cinderline {
+
+class Camera;
+class Node;
+
+/// Draws the drawables of a tree of nodes in order, as its camera sees them.
+class WorldRenderer {
+public:
+    /// Without a camera, the world's origin is at the centre of the view.
+    void Draw(Node& root, Painter& painter);
+
+private:
+    /// What the groups above a node hand down to it.
+    struct Look {
+        int Order = 0;
+        bool Visible = true;
+        Color Tint{1, 1, 1, 1};
+        float Flash = 0;
+    };
+
+    struct Item {
+        int Order;
+        std::size_t Sequence;
+        Drawable* Subject;
+        Affine LocalToWorld;
+        Color Tint;
+        float Flash;
+    };
+
+    void Collect(Node& node, const Affine& parentToWorld, Look look);
+
+    std::vector<Item> _items;
+    const Camera* _camera = nullptr;
+};
+
+} // namespace cinderline
