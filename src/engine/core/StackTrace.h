@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace cinderline {
+
+class StackTrace {
+public:
+    static StackTrace Here();
+    /// Where this thread last threw. By the time a handler runs, that stack is gone.
+    static const StackTrace& LastThrow();
+
+    /// One function a line, innermost first.
+    std::string ToString() const;
+
+private:
+    static constexpr int MaxDepth = 32;
+    std::array<void*, MaxDepth> _frames{};
+    int _depth = 0;
+};
+
+} // namespace cinderline
