@@ -1,8 +1,4 @@
 # Turns content/art/**.svg into the atlases the game loads. The tool itself finds what changed, so it always runs.
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
-find_package(fmt REQUIRED)
-find_package(nlohmann_json REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 pkg_check_modules(ATLAS_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 
@@ -14,3 +10,9 @@ add_custom_target(art ALL
     COMMAND atlas "${RSVG_CONVERT}" "${PROJECT_SOURCE_DIR}/content/art" "${PROJECT_BINARY_DIR}/art"
     COMMENT "Rasterising art"
     VERBATIM)
+
+# Draws templates into a PNG file, for working on them without playing.
+add_executable(preview "${PROJECT_SOURCE_DIR}/tools/preview/main.cpp")
+cinderline_link(preview game platform engine)
+target_link_libraries(preview PRIVATE CLI11::CLI11)
+add_dependencies(preview art)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/animation/AnimatorParameter.h"
+#include "engine/animation/AnimatorLayer.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,21 +17,20 @@ public:
     bool RealTime = false;
 
     void Describe(Fields& fields) override;
-    void Create() override;
     void Activated() override;
     void Deactivated() override;
     void Animate() override;
 
     /// A parameter's id is its index here.
-    std::span<const AnimatorParameter> Parameters() const;
+    std::span<const AnimatorParameter> Parameters() const { return _parameters; }
     bool HasParameter(std::string_view name) const;
     std::optional<ParameterId> FindParameter(std::string_view name, ParameterKind kind) const;
 
     /// Offered to every layer at the next animation step, in the order set, and then forgotten.
     void SetTrigger(ParameterId id);
-    void SetBool(ParameterId id, bool value);
-    void SetFloat(ParameterId id, float value);
-    void SetInt(ParameterId id, int value);
+    void SetBool(ParameterId id, bool value) { Set(id, value ? 1 : 0); }
+    void SetFloat(ParameterId id, float value) { Set(id, value); }
+    void SetInt(ParameterId id, int value) { Set(id, float(value)); }
 
     /// By name; these throw unless there is such a parameter of that kind.
     void SetTrigger(std::string_view name) { SetTrigger(Require(name, ParameterKind::Trigger)); }
@@ -43,10 +41,19 @@ public:
     float GetFloat(std::string_view name) const;
     int GetInt(std::string_view name) const;
 
-    const std::string& StateName(std::size_t layer = 0) const;
+    const std::string& StateName(std::size_t layer = 0) const { return _layers.at(layer).StateName(); }
 
 private:
     ParameterId Require(std::string_view name, ParameterKind kind) const;
+    void Set(ParameterId id, float value) { _parameters.at(id).Value = value; }
+    void Decide();
+    void ShowPose();
+
+    std::vector<AnimatorParameter> _parameters;
+    std::vector<ParameterId> _triggers;
+    std::vector<AnimatorLayer> _layers;
+    Rig _rig;
+    std::vector<const AnimationEvent*> _due;
 };
 
 } // namespace cinderline

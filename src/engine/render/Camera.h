@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Vec2.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace cinderline {
 
-/// Puts its node's position at the centre of the view. The first active one in the scene is used.
+/// Shows the world as its node sees it: that position is the centre of the view. The first active one is used.
 class Camera : public Component {
 public:
     Color Background{0, 0, 0, 1};

@@ -13,7 +13,7 @@ class DrawGroup : public Component {
 public:
     std::optional<int> Order;
     bool Visible = true;
-    Color Tint{1, 1, 1, 1};
+    Color Tint;
     /// 0..1: how much its sprites are brightened.
     float Flash = 0;
 

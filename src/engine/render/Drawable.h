@@ -21,7 +21,7 @@ struct DrawContext {
 class Drawable : public Component {
 public:
     bool Visible = true;
-    cinderline::Color Color{1, 1, 1, 1};
+    cinderline::Color Color;
     bool Additive = false;
     /// Without one, the nearest group's counts.
     std::optional<int> Order;

@@ -17,7 +17,6 @@ public:
 private:
     std::string _text;
     TextStyle _style;
-    std::optional<float> _size;
     TextAlign _align = TextAlign::Center;
     /// Above 0, lines wrap at this width.
     float _width = 0;

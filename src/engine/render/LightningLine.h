@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/core/Vec2.h"
+#include "engine/core/Math.h"
 #include "engine/render/Scatter.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace cinderline {
 
@@ -16,7 +18,7 @@ public:
     float Amplitude = 22;
     /// Seconds between two shapes.
     float Interval = 0.04f;
-    /// How many times it runs to and fro.
+    /// Each after the first is thinner.
     int Strands = 2;
 
     void Describe(Fields& fields) override;
@@ -24,7 +26,7 @@ public:
     void Animate() override;
 
     /// Called at each draw, since the ends may be moved until the very end of a frame.
-    void Trace(std::vector<Vec2>& points) const;
+    void Trace(int strand, std::vector<Vec2>& points) const;
 
 private:
     Scatter _shapes;

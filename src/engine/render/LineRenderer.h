@@ -15,6 +15,8 @@ public:
     void Draw(Painter& painter, const DrawContext& context) override;
 
 private:
+    void DrawRibbon(Painter& painter, const DrawContext& context, float width);
+
     std::vector<MeshVertex> _vertices;
     std::vector<int> _indices;
 };

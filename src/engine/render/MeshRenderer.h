@@ -25,7 +25,7 @@ public:
 
 private:
     float _vertexOffset = 0;
-    cinderline::Color _tint{1, 1, 1, 1};
+    cinderline::Color _tint;
 };
 
 } // namespace cinderline

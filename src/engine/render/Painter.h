@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Affine.h"
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/Sprite.h"
 
-#include <array>
+#include <vector>
 
 namespace cinderline {
 

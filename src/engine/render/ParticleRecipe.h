@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Curve.h"
 #include "engine/core/EnumNames.h"
-#include "engine/core/Gradient.h"
+#include "engine/core/Ramp.h"
 #include "engine/render/Sprite.h"
 
 namespace cinderline {
@@ -24,7 +23,7 @@ struct ParticleBurst {
 
 /// World particles stay behind when their node moves on; local ones go with it.
 enum class ParticleSpace { World, Local };
-CINDERLINE_ENUM_NAMES(ParticleSpace, World, Local);
+CINDERLINE_ENUM_NAMES(ParticleSpace, World, Local)
 
 /// The authored part of a particle system. Angles are in degrees, counter-clockwise from the right.
 struct ParticleRecipe {
@@ -59,8 +58,8 @@ struct ParticleRecipe {
 
     /// Width in units.
     ParticleRange Size{32, 32};
-    Curve SizeOverLife{1.0f};
-    Gradient ColorOverLife{Color{1, 1, 1, 1}};
+    Curve SizeOverLife{{{0, 1}}};
+    Gradient ColorOverLife;
     ParticleRange Rotation;
     ParticleRange Spin;
     /// Above 0, a particle points along its velocity and is longer by the way it covers in so many seconds.

@@ -4,10 +4,14 @@
 
 namespace cinderline {
 
+class Scene;
+
 /// Chance for looks alone. It is apart from the game's generator, so that retouching an effect never changes a battle.
 class Scatter {
 public:
     explicit Scatter(std::uint32_t seed = 0) : _state(seed) {}
+    /// A different one at each call, and the same ones in every run.
+    static Scatter NextOf(Scene& scene);
 
     std::uint32_t Next() {
         std::uint32_t bits = _state += 0x9e3779b9U;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Rect.h"
-#include "engine/core/Vec2.h"
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 #include <string>

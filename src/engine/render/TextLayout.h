@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Rect.h"
+#include "engine/core/Math.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextStyle.h"
 
@@ -9,11 +9,13 @@
 
 namespace cinderline {
 
+class Painter;
+
 enum class TextAlign { Left, Center, Right };
-CINDERLINE_ENUM_NAMES(TextAlign, Left, Center, Right);
+CINDERLINE_ENUM_NAMES(TextAlign, Left, Center, Right)
 
 enum class TextVerticalAlign { Top, Middle, Bottom };
-CINDERLINE_ENUM_NAMES(TextVerticalAlign, Top, Middle, Bottom);
+CINDERLINE_ENUM_NAMES(TextVerticalAlign, Top, Middle, Bottom)
 
 struct TextFormat {
     TextAlign Align = TextAlign::Center;
@@ -44,6 +46,8 @@ public:
     /// The id of the link at a point of the box's space.
     std::optional<std::string> LinkAt(Vec2 point) const;
 
+    void Draw(Painter& painter, const Affine& transform, Color tint) const;
+
     /// With the size the text was finally set in.
     const TextStyle& Style() const { return _style; }
     const std::vector<Placed>& Symbols() const { return _placed; }
@@ -52,6 +56,7 @@ public:
 
 private:
     void Arrange(const Rect& box, const TextFormat& format);
+    void DrawGlyphs(Painter& painter, const Affine& transform, float outline, auto colorOf) const;
 
     RichText _text;
     TextStyle _style;

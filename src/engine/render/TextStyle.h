@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Vec2.h"
+#include "engine/core/Math.h"
 
 #include <string_view>
 
@@ -12,7 +12,7 @@ class Value;
 struct TextStyle {
     float Size = 32;
     bool Bold = false;
-    cinderline::Color Color{1, 1, 1, 1};
+    cinderline::Color Color;
     /// Thickness in units.
     float Outline = 0;
     cinderline::Color OutlineColor{0, 0, 0, 1};

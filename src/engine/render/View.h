@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/core/Rect.h"
-#include "engine/core/Vec2.h"
+#include "engine/core/Math.h"
 
 namespace cinderline {
 
-/// What the game shows, whatever the window's size: y up, the origin at its centre.
-inline constexpr Vec2 ViewSize{1920, 1080};
 inline constexpr Rect ViewRect{{-ViewSize.x / 2, -ViewSize.y / 2}, {ViewSize.x / 2, ViewSize.y / 2}};
 
 /// The largest centred area with the view's proportions in a surface, in that surface's pixels from its top left.

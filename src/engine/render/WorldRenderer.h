@@ -11,14 +11,14 @@ class Node;
 class WorldRenderer {
 public:
     /// Without a camera, the world's origin is at the centre of the view.
-    void Draw(Node& root, Painter& painter);
+    void Draw(const Node& root, Painter& painter);
 
 private:
     /// What the groups above a node hand down to it.
     struct Look {
         int Order = 0;
         bool Visible = true;
-        Color Tint{1, 1, 1, 1};
+        Color Tint;
         float Flash = 0;
     };
 
@@ -26,12 +26,11 @@ private:
         int Order;
         std::size_t Sequence;
         Drawable* Subject;
-        Affine LocalToWorld;
         Color Tint;
         float Flash;
     };
 
-    void Collect(Node& node, const Affine& parentToWorld, Look look);
+    void Collect(const Node& node, Look look);
 
     std::vector<Item> _items;
     const Camera* _camera = nullptr;

@@ -1,0 +1,148 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cinderline {
+namespace {
+
+constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr Rect Whole{{0, 0}, {1, 1}};
+
+Pixel ToPixel(Color color) {
+    const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+/// From 0..1 across the sprite with y up, to 0..1 across its page with y down.
+Vec2 ToPage(const SpriteInfo& sprite, Vec2 uv) {
+    if (!sprite.Page)
+        return {};
+    const Vec2 pixel = sprite.Pixels.Min + sprite.Pixels.Size() * Vec2{uv.x, 1 - uv.y};
+    return pixel / Vec2(sprite.Page->Width(), sprite.Page->Height());
+}
+
+/// Where a nine-slice is cut along one axis: in the rectangle it fills, and 0..1 in the sprite.
+struct Cuts {
+    std::array<float, 4> Drawn;
+    std::array<float, 4> Source;
+};
+
+Cuts Cut(float from, float to, float firstRim, float lastRim, float spriteLength) {
+    const float squeeze = firstRim + lastRim > to - from ? (to - from) / (firstRim + lastRim) : 1;
+    return {{from, from + firstRim * squeeze, to - lastRim * squeeze, to},
+            {0, firstRim / spriteLength, 1 - lastRim / spriteLength, 1}};
+}
+
+} // namespace
+
+Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelSize()) {
+    Begin();
+}
+
+void Painter::Begin() {
+    _letterbox = Letterbox(_target.PixelSize());
+    _clips.assign(1, _letterbox.ToPixels(ViewRect));
+    _vertices.clear();
+    _indices.clear();
+    _drawn = {};
+    _target.Clear();
+}
+
+void Painter::Flush() {
+    if (_indices.empty())
+        return;
+    _target.Draw({_texture, _blend, _clips.back(), _vertices, _indices});
+    ++_drawn.Batches;
+    _drawn.Triangles += int(_indices.size() / 3);
+    _vertices.clear();
+    _indices.clear();
+}
+
+void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
+    if (sprite.Border() == SpriteBorder{})
+        DrawSpritePart(sprite, rect, Whole, transform, tint, blend);
+    else if (!rect.IsEmpty())
+        DrawNineSlice(sprite, rect, transform, tint, blend);
+}
+
+void Painter::DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
+    const SpriteBorder& border = sprite.Border();
+    const Cuts across = Cut(rect.Min.x, rect.Max.x, border.Left, border.Right, sprite.Size().x);
+    const Cuts up = Cut(rect.Min.y, rect.Max.y, border.Bottom, border.Top, sprite.Size().y);
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            const Rect slice{{across.Drawn[x], up.Drawn[y]}, {across.Drawn[x + 1], up.Drawn[y + 1]}};
+            const Rect part{{across.Source[x], up.Source[y]}, {across.Source[x + 1], up.Source[y + 1]}};
+            if (!slice.IsEmpty())
+                DrawSpritePart(sprite, slice, part, transform, tint, blend);
+        }
+    }
+}
+
+void Painter::DrawSpritePart(Sprite sprite, const Rect& rect, const Rect& part, const Affine& transform, Color tint,
+                             Blend blend) {
+    if (tint.A <= 0)
+        return;
+    const bool hidesAll = blend == Blend::Alpha && tint.A >= 1 && (!sprite || sprite.Info().IsOpaque);
+    const std::array<MeshVertex, 4> corners{{{rect.Min, part.Min, tint},
+                                             {{rect.Max.x, rect.Min.y}, {part.Max.x, part.Min.y}, tint},
+                                             {rect.Max, part.Max, tint},
+                                             {{rect.Min.x, rect.Max.y}, {part.Min.x, part.Max.y}, tint}}};
+    DrawMesh(sprite, corners, QuadIndices, transform, hidesAll ? Blend::Opaque : blend);
+}
+
+void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
+    DrawSpritePart({}, rect, Whole, transform, color);
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& rect, const Affine& transform, Color tint) {
+    const SpriteInfo whole{.Page = &texture, .Pixels = {{}, Vec2(texture.Width(), texture.Height())}, .IsOpaque = true};
+    DrawSpritePart(Sprite(whole), rect, Whole, transform, tint);
+    Flush(); // The caller may edit or free the texture straight away.
+}
+
+void Painter::DrawText(const TextLayout& text, const Affine& transform, Color tint) {
+    text.Draw(*this, transform, tint);
+}
+
+void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                       const Affine& transform, Blend blend) {
+    const SpriteInfo& info = sprite.Info();
+    Rect bounds{Vec2{INFINITY}, Vec2{-INFINITY}};
+    _mesh.clear();
+    for (const MeshVertex& vertex : vertices) {
+        const Vec2 position = _letterbox.ToPixels(transform.Point(vertex.Position));
+        bounds = {glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
+        _mesh.push_back({position, ToPixel(vertex.Tint), ToPage(info, vertex.Uv)});
+    }
+    if (bounds.Overlaps(_clips.back()))
+        Add(info.Page, blend, _mesh, indices);
+}
+
+void Painter::Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+                  std::span<const int> indices) {
+    if (texture != _texture || blend != _blend)
+        Flush();
+    _texture = texture;
+    _blend = blend;
+    for (const int index : indices)
+        _indices.push_back(int(_vertices.size()) + index);
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Painter::PushClip(const Rect& rect) {
+    Flush();
+    _clips.push_back(_letterbox.ToPixels(rect).Intersection(_clips.back()));
+}
+
+void Painter::PopClip() {
+    if (_clips.size() == 1)
+        throw std::logic_error("PopClip without a PushClip");
+    Flush();
+    _clips.pop_back();
+}
+
+} // namespace cinderline

@@ -1,0 +1,94 @@
+#include "engine/render/WindowTarget.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace cinderline {
+namespace {
+
+/// About half a minute: long enough for raiders between two waves, short enough to shed the last landscape.
+constexpr std::uint64_t FramesKeptUnused = 1800;
+
+SDL_BlendMode ToSdl(Blend blend) {
+    if (blend == Blend::Opaque) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+void WindowTarget::Release::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void WindowTarget::Release::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+WindowTarget::WindowTarget(SDL_Window* window) : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    if (!_renderer) {
+        throw std::runtime_error(fmt::format("Cannot draw into the window: {}", SDL_GetError()));
+    }
+}
+
+Vec2 WindowTarget::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return {width, height};
+}
+
+void WindowTarget::Clear() {
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+}
+
+void WindowTarget::Draw(const Batch& batch) {
+    SDL_Texture* texture = batch.Source ? Uploaded(*batch.Source) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, ToSdl(batch.Mode));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer.get(), ToSdl(batch.Mode));
+    }
+    const Vec2 clipSize = batch.Clip.Max - batch.Clip.Min;
+    const SDL_Rect clip{int(batch.Clip.Min.x), int(batch.Clip.Min.y), int(clipSize.x), int(clipSize.y)};
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    constexpr int Stride = sizeof(Batch::Vertex);
+    const Batch::Vertex& first = batch.Vertices.front();
+    SDL_RenderGeometryRaw(_renderer.get(), texture, &first.Position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.Tint), Stride, &first.Uv.x, Stride,
+                          int(batch.Vertices.size()), batch.Indices.data(), int(batch.Indices.size()), sizeof(int));
+}
+
+void WindowTarget::Present() {
+    SDL_RenderPresent(_renderer.get());
+    ++_frame;
+    std::erase_if(_uploads, [this](const auto& entry) { return _frame - entry.second.LastFrame > FramesKeptUnused; });
+}
+
+SDL_Texture* WindowTarget::Uploaded(const Texture& texture) {
+    Upload& upload = _uploads[texture.Id()];
+    upload.LastFrame = _frame;
+    if (upload.Copy && upload.Revision == texture.Revision()) {
+        return upload.Copy.get();
+    }
+    const std::shared_ptr<const Picture> pixels = texture.Pixels();
+    if (!upload.Copy) {
+        upload.Copy.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            pixels->Width(), pixels->Height()));
+        if (!upload.Copy) {
+            throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+        }
+        SDL_SetTextureScaleMode(upload.Copy.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(upload.Copy.get(), nullptr, pixels->Data(), pixels->Width() * int(sizeof(Pixel)));
+    upload.Revision = texture.Revision();
+    return upload.Copy.get();
+}
+
+} // namespace cinderline
