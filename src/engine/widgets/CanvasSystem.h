@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace cinderline {
+
+class Canvas;
+class Graphic;
+class Painter;
+
+/// A text or a control as the player sees it.
+struct ScreenItem {
+    Node* Owner = nullptr;
+    /// Without tags; empty for a control.
+    std::string Text;
+    /// In view units: the part that is not clipped away.
+    Rect Bounds;
+    bool IsControl = false;
+    /// False for a control that is disabled.
+    bool Interactable = true;
+    /// A canvas of a higher order catches the pointer over its centre.
+    bool Covered = false;
+};
+
+/// Lays out, draws and hit-tests all canvases of a scene. Only drawing needs a renderer.
+class CanvasSystem final : public SceneSystem {
+public:
+    explicit CanvasSystem(Scene& scene);
+
+    void Add(Canvas& canvas) { _canvases.emplace_back(&canvas); }
+
+    void Draw(Painter& painter);
+    /// The node of the topmost graphic that catches the pointer at a point of the view, or null.
+    Node* NodeAt(Vec2 point);
+    /// The texts and controls on screen, from back to front.
+    std::vector<ScreenItem> List();
+
+    /// Brings every visible rectangle up to date, as the end of each frame does.
+    void Arrange();
+    void EndFrame() override { Arrange(); }
+
+private:
+    /// What the nodes above hand down.
+    struct Context {
+        int Order = 0;
+        float Alpha = 1;
+        bool CatchesPointer = true;
+        Rect Clip = Rect::Around(Vec2{0}, ViewSize);
+    };
+
+    struct Layer : Context {
+        Graphic* Subject = nullptr;
+    };
+
+    std::vector<Node*> Roots();
+    std::vector<Layer> BackToFront();
+    static void Collect(const Node& node, Context context, std::vector<Layer>& layers);
+    static const Layer* TopmostAt(const std::vector<Layer>& layers, Vec2 point);
+
+    std::vector<Handle<Canvas>> _canvases;
+};
+
+} // namespace cinderline
