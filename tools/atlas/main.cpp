@@ -115,7 +115,7 @@ bool BuildAll(const Paths& paths) {
             index[stale[job]] = std::move(built[job]);
         }
     }
-    if (index != before) {
+    if (before.is_discarded() || index != before) {
         fs::create_directories(paths.Output);
         if (!(std::ofstream(indexFile) << index << std::endl)) {
             fmt::print(stderr, "{}: could not be written\n", indexFile.string());

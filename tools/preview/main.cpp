@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Clock.h"
-#include "engine/core/EngineLog.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
@@ -37,23 +36,30 @@ struct Options {
     float Speed = 0;
 };
 
-/// `--at` belongs to the subject before it, so both are taken in the order given.
+/// `--at` belongs to the subject before it, so the two are read in the order in which they were given.
+void ReadSubjects(const CLI::App& command, Options& options) {
+    const CLI::Option* names = command.get_option("subjects");
+    const CLI::Option* places = command.get_option("--at");
+    auto place = places->results().begin();
+    for (const CLI::Option* option : command.parse_order()) {
+        if (option == names) {
+            options.Subjects.push_back({names->results().at(options.Subjects.size())});
+        } else if (option == places) {
+            Vec2 at;
+            if (options.Subjects.empty() || std::sscanf(place++->c_str(), "%f,%f", &at.x, &at.y) != 2)
+                throw CLI::ValidationError("--at", "expected x,y after a template's name");
+            options.Subjects.back().Position = at;
+        }
+    }
+}
+
 void Declare(CLI::App& command, Options& options) {
-    const auto addSubject = [&](const std::string& name) { options.Subjects.push_back({name}); };
-    const auto place = [&](const std::array<float, 2>& at) {
-        if (options.Subjects.empty())
-            throw CLI::ValidationError("--at must follow a template");
-        options.Subjects.back().Position = {at[0], at[1]};
-    };
+    command.final_callback([&] { ReadSubjects(command, options); });
     command.add_option("subjects", "Templates (enemies/Buggy) or scenes (scenes/Main)")
         ->expected(1, -1)
         ->allow_extra_args()
-        ->each(addSubject)
-        ->trigger_on_parse()
         ->required();
-    command.add_option_function<std::array<float, 2>>("--at", place, "x,y of the subject before it")
-        ->delimiter(',')
-        ->trigger_on_parse();
+    command.add_option("--at", "x,y of the subject before it")->take_all();
     command.add_option("--set", options.Settings, "An animator parameter: move, shooting=0, map=2")
         ->allow_extra_args(false);
     command.add_option("--show", options.Shown, "Switches on every node of this name")->allow_extra_args(false);
