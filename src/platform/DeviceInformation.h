@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
+#include <filesystem>
 #include <string>
 
 namespace cinderline {
 
-/// What the build knows about itself.
+/// What the running game knows about itself.
 struct AppInformation {
     std::string ProductName;
     std::string Version;
     bool IsDevelopmentBuild = false;
+    std::filesystem::path DataFolder;
 };
 
 /// What does not change during a run. A number that the system does not tell is 0.
@@ -30,6 +34,7 @@ struct DeviceFacts {
 };
 
 enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+CINDERLINE_ENUM_NAMES(BatteryStatus, Unknown, Charging, Discharging, NotCharging, Full)
 
 struct BatteryState {
     /// From 0 to 1, or -1 without a battery.
@@ -38,6 +43,7 @@ struct BatteryState {
 };
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+CINDERLINE_ENUM_NAMES(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
 class DeviceInformation {
 public:

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     JsonWriter& Write(double value);
     JsonWriter& Write(std::string_view text);
     JsonWriter& Write(const char* text) { return Write(std::string_view(text)); }
+    template <class T>
+    JsonWriter& Write(const std::optional<T>& value) {
+        return value ? Write(*value) : Write(nullptr);
+    }
 
     JsonWriter& Member(std::string_view name, const auto& value) { return Key(name).Write(value); }
 

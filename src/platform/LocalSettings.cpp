@@ -55,6 +55,11 @@ void ReadField(LocalSettings& settings, const std::string& name, const json& val
                                     "addressEchoEndpoint, location, debugEntryCode");
 }
 
+bool IsRemote(const std::string& url) {
+    const auto hasHost = [&](std::string_view host) { return url.find(fmt::format("://{}", host)) != url.npos; };
+    return !url.empty() && !hasHost("localhost") && !hasHost("127.") && !hasHost("[::1]");
+}
+
 } // namespace
 
 LocalSettings LocalSettings::Load(const std::filesystem::path& dataFolder) {
@@ -75,6 +80,10 @@ LocalSettings LocalSettings::Load(const std::filesystem::path& dataFolder) {
     if (!settings.certificateFile.empty())
         settings.certificateFile = dataFolder / settings.certificateFile;
     return settings;
+}
+
+bool LocalSettings::NamesAnotherMachine() const {
+    return IsRemote(backendEndpoint) || IsRemote(addressEchoEndpoint);
 }
 
 } // namespace cinderline

@@ -13,6 +13,8 @@ struct LocalSettings {
     /// The file is optional. Throws, naming file and field but never a value, if it is malformed.
     static LocalSettings Load(const std::filesystem::path& dataFolder);
 
+    bool NamesAnotherMachine() const;
+
     std::string backendEndpoint;
     std::string backendSecret;
     /// Certificates to trust, for a server with an authority of its own.

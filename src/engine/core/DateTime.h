@@ -19,6 +19,14 @@ std::chrono::seconds UtcOffset(DateTime moment);
 LocalTime ToLocal(DateTime moment);
 DateTime FromLocal(LocalTime time);
 
+inline Ticks TimeOfDay(LocalTime time) {
+    return time - std::chrono::floor<std::chrono::days>(time);
+}
+
+inline std::int64_t UnixMilliseconds(DateTime moment) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
+}
+
 /// Formats to the second with `%`-fields, the same in every language.
 std::string FormatTime(const char* format, LocalTime time);
 /// As `FormatTime`, in UTC.

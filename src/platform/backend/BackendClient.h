@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 #include <functional>
 #include <future>
 #include <memory>
@@ -38,8 +40,10 @@ struct BackendSettings {
 };
 
 enum class BackendState { Offline, Online };
+CINDERLINE_ENUM_NAMES(BackendState, Offline, Online)
 enum class EnvironmentStatus { Unknown, Ready, Maintenance };
 enum class BackendLogType { Message, Information, Warning, Error };
+CINDERLINE_ENUM_NAMES(BackendLogType, Message, Information, Warning, Error)
 
 /// One connection to the game backend. No call waits for the network; a future fails with a `BackendError`.
 /// The client is online from a successful sign-in until a request fails, and stays offline until the next sign-in.
