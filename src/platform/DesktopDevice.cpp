@@ -97,7 +97,8 @@ DesktopDevice::DesktopDevice(const fs::path& dataFolder, std::string graphicsNam
 
 BatteryState DesktopDevice::Battery() const {
     std::error_code noSupplies;
-    for (const fs::path supply : fs::directory_iterator("/sys/class/power_supply", noSupplies)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator("/sys/class/power_supply", noSupplies)) {
+        const fs::path& supply = entry.path();
         // The scope "Device" marks the battery of a mouse or the like.
         if (SystemValue(supply / "type") == "Battery" && SystemValue(supply / "scope") != "Device")
             return {.Level = static_cast<float>(SystemNumber(supply / "capacity")) / 100,

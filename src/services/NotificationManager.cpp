@@ -105,7 +105,8 @@ void NotificationManager::LoadSettings() {
 void NotificationManager::SetMuteNotifications(bool value) {
     _muteNotifications = value;
     StorageManager::Settings().Set(SettingsFlag::NotificationsMuted, value);
-    PLAYCLICK
+    SoundManager& sound = SoundManager::Instance();
+    sound.Play(sound.SettingsClickEmitter);
 }
 
 void NotificationManager::Shedule() {
