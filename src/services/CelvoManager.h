@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/Singleton.h"
 #include "platform/backend/BackendClient.h"
 #include "services/telemetry/BIEvent.h"

@@ -44,7 +44,7 @@ std::string TimeText(LocalTime time) {
 }
 
 Ticks WindowEdge(const UDateTime2& edge) {
-    return floor<std::chrono::seconds>(TimeOfDay(ToLocal(edge.dateTime)));
+    return floor<std::chrono::seconds>(TimeOfDay(edge.dateTime));
 }
 
 NotificationTimes CurrentTimes(const NotificationsData& record, const ConfigData& config) {
