@@ -36,18 +36,15 @@ BackendApi::BackendApi(BackendSettings settings, std::filesystem::path certifica
         _settings.Endpoint.pop_back();
 }
 
-EnvironmentStatus BackendApi::RequestEnvironment(std::stop_token stop) {
+EnvironmentStatus BackendApi::RequestEnvironment(std::stop_token stop) const {
     const std::string body = BeginIntroduction(_settings).EndObject().Text();
     const std::string status = TextMember(Post("environment", body, _settings.SecretKey, stop), "status");
-    _environment = status == "ready"         ? EnvironmentStatus::Ready
-                   : status == "maintenance" ? EnvironmentStatus::Maintenance
-                                             : EnvironmentStatus::Unknown;
-    return _environment;
+    if (status == "ready")
+        return EnvironmentStatus::Ready;
+    return status == "maintenance" ? EnvironmentStatus::Maintenance : EnvironmentStatus::Unknown;
 }
 
 std::string BackendApi::SignIn(const std::string& deviceUid, std::stop_token stop) {
-    if (_environment != EnvironmentStatus::Ready)
-        throw BackendError(NoAnswer, "the environment is not ready");
     const std::string body = BeginIntroduction(_settings).Member("deviceUid", deviceUid).EndObject().Text();
     const std::string answer = Post("sessions", body, _settings.SecretKey, stop);
     std::string sessionId = TextMember(answer, "sessionId");

@@ -14,7 +14,7 @@ class BackendApi {
 public:
     BackendApi(BackendSettings settings, std::filesystem::path certificateFile);
 
-    EnvironmentStatus RequestEnvironment(std::stop_token stop);
+    EnvironmentStatus RequestEnvironment(std::stop_token stop) const;
     /// Returns the session's id. Its access token never leaves this object.
     std::string SignIn(const std::string& deviceUid, std::stop_token stop);
     void SendEvents(const std::vector<std::string>& events, std::stop_token stop) const;
@@ -24,7 +24,6 @@ private:
 
     BackendSettings _settings;
     std::filesystem::path _certificateFile;
-    EnvironmentStatus _environment = EnvironmentStatus::Unknown;
     std::string _accessToken;
 };
 

@@ -1,0 +1,95 @@
+#include "platform/Platform.h"
+
+#include "platform/DataFolderLock.h"
+#include "platform/DebugPanel.h"
+#include "platform/DeviceInformation.h"
+#include "platform/JsonLinesFile.h"
+#include "platform/PaymentService.h"
+#include "platform/UrlOpener.h"
+#include "support/Stage.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace cinderline {
+namespace {
+
+using namespace testing;
+
+struct PlatformTest : Test, Backstage {
+    Platform Start() const { return Platform({.DataFolder = Folder.Path()}); }
+
+    TempDir Folder;
+};
+
+TEST_F(PlatformTest, OneGameAtATimeHoldsTheFolderAndKeepsItsDeviceId) {
+    std::string deviceId;
+    {
+        const Platform first = Start();
+        EXPECT_THAT([&] { Start(); }, ThrowsMessage<DataFolderInUse>(HasSubstr("already running")));
+        deviceId = Provided<DeviceInformation>().Facts().UniqueIdentifier;
+    }
+    const Platform next = Start();
+    EXPECT_THAT(deviceId, SizeIs(36));
+    EXPECT_EQ(Provided<DeviceInformation>().Facts().UniqueIdentifier, deviceId);
+}
+
+TEST_F(PlatformTest, BadSettingsNameTheFieldButNeverAValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"backendSecret": "hunter2)", "settings.json: expected one JSON object"},
+        {R"({"backendSecrets": "hunter2"})", "backendSecrets: not one of"},
+        {R"({"backendEndpoint": "file:///hunter2"})", "backendEndpoint: expected an https"},
+        {R"({"addressEchoEndpoint": "http://hunter2"})", "addressEchoEndpoint: expected an https"},
+        {R"({"location": {"latitude": 91, "longitude": 0}})", "location: expected a latitude"},
+    };
+    for (const auto& [text, message] : cases) {
+        Folder.Write("settings.json", text);
+        EXPECT_THAT([&] { Start(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(message), Not(HasSubstr("hunter2")))));
+    }
+}
+
+TEST_F(PlatformTest, TheDebugPanelOpensOnlyToTheCodeInTheSettings) {
+    Folder.Write("settings.json", R"({"debugEntryCode": "1829"})");
+    const Platform platform = Start();
+    DebugPanel& panel = Provided<DebugPanel>();
+
+    EXPECT_FALSE(panel.SubmitEntryCode("1829"));
+    panel.Show(true);
+    EXPECT_FALSE(panel.SubmitEntryCode(""));
+    EXPECT_TRUE(panel.SubmitEntryCode("1829"));
+}
+
+TEST_F(PlatformTest, TheSandboxCompletesAPurchaseOnceInALaterFrame) {
+    Platform platform = Start();
+    std::vector<std::string> completed;
+    Provided<PaymentService>().Purchase({"gems", "uid", 4.99F}, [&](const auto& product, const auto& uid) {
+        completed.push_back(
+            fmt::format("{} {} {} {}", product.ProductId, product.LocalPrice, product.CurrencyCode, uid));
+    });
+    EXPECT_THAT(completed, IsEmpty());
+    platform.Poll();
+    platform.Poll();
+    EXPECT_THAT(completed, ElementsAre("gems 4.99 USD uid"));
+}
+
+TEST_F(PlatformTest, OpensNeitherFilesNorOptionsAsAddresses) {
+    const Platform platform = Start();
+    for (const char* url : {"file:///etc/passwd", "--help", "run.desktop", ""})
+        EXPECT_FALSE(Provided<UrlOpener>().Open(url)) << url;
+}
+
+TEST_F(PlatformTest, AnEventFileRotatesWhenFullAndCatchesUpAfterAFailure) {
+    JsonLinesFile file(Folder.Path() / "out/events.jsonl", 8);
+    Folder.Write("out", "in the way");
+    file.Append("[ 1 ]");
+    std::filesystem::remove(Folder.Path() / "out");
+    file.Append("[2]");
+    file.Append("[3]");
+
+    EXPECT_EQ(Folder.Read("out/events.jsonl.1"), "[1]\n[2]\n");
+    EXPECT_EQ(Folder.Read("out/events.jsonl"), "[3]\n");
+}
+
+} // namespace
+} // namespace cinderline
