@@ -1,6 +1,7 @@
 // Draws templates and scenes into a PNG file without a display, for whoever is working on their art.
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -125,6 +126,8 @@ void Preview(const Options& options) {
     const Provide providedContent(content);
     const Provide providedSprites(sprites);
     const Provide providedFonts(fonts);
+    Audio audio(content, SilentOutput());
+    const Provide providedAudio(audio);
 
     Scene scene;
     Node& stage = scene.Root().AddChild("Stage");
