@@ -3,7 +3,6 @@
 #include "engine/core/EngineLog.h"
 #include "engine/input/InputRouter.h"
 #include "engine/render/Painter.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Selectable.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
 
 namespace cinderline {
 
-class Canvas;
 class Graphic;
 class Painter;
 
