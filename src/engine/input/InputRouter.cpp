@@ -111,8 +111,10 @@ void InputRouter::Release(const InputEvent& event) {
 }
 
 void InputRouter::Cancel() {
-    if (_press)
+    if (_press) {
+        _pointer.Cancelled = true;
         EndPress(false);
+    }
     SetHovered(nullptr);
 }
 
@@ -123,7 +125,7 @@ void InputRouter::EndPress(bool mayClick) {
         Tell(press.Pressed, &PressHandler::OnPointerClick, _pointer);
     if (_pointer.Dragging)
         Tell(press.Dragged, &DragHandler::OnEndDrag, _pointer);
-    _pointer.Dragging = false;
+    _pointer.Dragging = _pointer.Cancelled = false;
 }
 
 void InputRouter::Submit() {

@@ -12,6 +12,8 @@ struct PointerEvent {
     PointerButton Button = PointerButton::Primary;
     /// Whether the present press has turned into a drag.
     bool Dragging = false;
+    /// The press is ending without the player having let go, so it should set nothing off.
+    bool Cancelled = false;
 };
 
 /// For a component that can be pressed. Of the nodes at and above what is hit, the nearest with one is told.

@@ -25,7 +25,7 @@ void UIDynamicJoystick::OnPointerDown(const PointerEvent& pointer) {
 
 void UIDynamicJoystick::OnPointerUp(const PointerEvent& pointer) {
     UIJoystick::OnPointerUp(pointer);
-    if (!pointer.Dragging)
+    if (!pointer.Dragging && !pointer.Cancelled)
         OnTouch(pointer.PressPosition);
 }
 

@@ -60,6 +60,8 @@ TEST_F(UIJoystickTest, TheDynamicOneTellsTapsFromDrags) {
     Up({0, 300});
     EXPECT_EQ(stick.PointerPosition(), Vec2(-300, 0));
 
+    Down({10, 10});
+    Send({Kind::Cancel});
     Down({-200, 50});
     EXPECT_EQ(stick.PointerPosition(), Vec2{0});
     Up({-195, 50});
