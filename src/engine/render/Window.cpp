@@ -171,6 +171,11 @@ void Window::WaitForEvent(std::chrono::milliseconds limit) {
     SDL_WaitEventTimeout(nullptr, int(limit.count()));
 }
 
+void Window::Restore() {
+    SDL_RestoreWindow(_state->Handle.get());
+    SDL_RaiseWindow(_state->Handle.get());
+}
+
 bool Window::IsMinimised() const {
     return _state->Minimised;
 }

@@ -19,6 +19,8 @@ public:
     /// Sleeps until there is an event to poll or the time is up.
     void WaitForEvent(std::chrono::milliseconds limit);
     bool IsMinimised() const;
+    /// Brings a minimised window back.
+    void Restore();
 
     DrawTarget& Target();
     /// Shows what was drawn and waits for the display's next refresh, with a sleep where there is no vsync.

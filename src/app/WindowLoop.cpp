@@ -1,0 +1,51 @@
+#include "app/WindowLoop.h"
+
+#include "app/App.h"
+#include "engine/input/InputRouter.h"
+#include "engine/input/Keyboard.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+
+namespace cinderline {
+namespace {
+
+constexpr std::chrono::milliseconds BackgroundPollInterval{250};
+
+/// False when the player has asked to quit.
+bool HandleEvents(App& app, Window& window) {
+    using enum WindowEvent::Kind;
+    Scene& scene = app.GetScene();
+    while (const auto event = window.PollEvent()) {
+        if (event->Type == Quit)
+            return false;
+        if (event->Type == Minimised || event->Type == Restored)
+            app.SetInBackground(event->Type == Minimised);
+        else if (event->Type == KeyDown)
+            scene.System<Keyboard>().Press(event->Key);
+        else if (event->Type == KeyUp)
+            scene.System<Keyboard>().Release(event->Key);
+        if (const auto input = InputEvent::From(*event))
+            scene.System<InputRouter>().Post(*input);
+    }
+    return true;
+}
+
+} // namespace
+
+void RunInWindow(App& app, Window& window) {
+    Painter painter(window.Target());
+    while (HandleEvents(app, window)) {
+        if (window.IsMinimised()) {
+            if (app.Idle())
+                window.Restore();
+            window.WaitForEvent(BackgroundPollInterval);
+        } else {
+            app.Step();
+            app.Draw(painter);
+            window.Present();
+        }
+    }
+    app.Quit();
+}
+
+} // namespace cinderline

@@ -1,0 +1,138 @@
+#include "Driver.h"
+
+#include "engine/input/InputRouter.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/widgets/CanvasSystem.h"
+
+#include <fmt/format.h>
+
+namespace cinderline {
+namespace {
+
+constexpr double UntilPatience = 300;
+constexpr double DragSeconds = 0.3;
+constexpr double IdlePollSeconds = 60;
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    return node && (node == ancestor || IsWithin(node->Parent(), ancestor));
+}
+
+bool IsWithin(const Node* node, const std::string& name) {
+    return node && (node->Name() == name || IsWithin(node->Parent(), name));
+}
+
+} // namespace
+
+Driver::Driver(const Options& options, DateTime start, std::uint64_t seed, int fps)
+    : _clock(start), _frameTime(1.0 / fps), _log([this](const LogEntry& entry) {
+          const std::scoped_lock lock(_faultMutex);
+          if (entry.Kind == LogKind::Exception && _fault.empty())
+              _fault = entry.Message;
+      }),
+      _app(options, {.Time = _clock, .Seed = seed}) {
+    Frame();
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = std::lround(seconds / _frameTime); frames > 0; --frames)
+        Frame();
+}
+
+void Driver::Until(const Target& target) {
+    for (const double deadline = _clock.Elapsed() + UntilPatience; !Locate(target, false); Frame())
+        if (_clock.Elapsed() > deadline)
+            throw std::runtime_error(fmt::format("it did not appear within {} seconds", UntilPatience));
+}
+
+void Driver::Hold(const Target& target, double seconds) {
+    const auto position = Locate(target, true);
+    if (!position)
+        throw std::runtime_error("it is not on the screen, or cannot be pressed");
+    Touch(InputEvent::Kind::Down, *position);
+    Wait(seconds);
+    Touch(InputEvent::Kind::Up, *position);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Touch(InputEvent::Kind::Down, from);
+    const int moves = static_cast<int>(std::ceil(DragSeconds / _frameTime));
+    for (int i = 1; i <= moves; ++i)
+        Touch(InputEvent::Kind::Move, glm::mix(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+    Touch(InputEvent::Kind::Up, to);
+}
+
+void Driver::Away(double minutes) {
+    _app.SetInBackground(true);
+    for (double left = minutes * 60; left > 0; left -= IdlePollSeconds) {
+        _clock.Advance(std::min(left, IdlePollSeconds));
+        _app.Idle();
+    }
+    _app.SetInBackground(false);
+    Frame();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    SoftwareTarget picture;
+    Painter painter(picture);
+    _app.Draw(painter);
+    picture.SavePng(file);
+    CheckLog();
+}
+
+std::string Driver::DescribeScreen() {
+    std::string lines;
+    for (const ScreenItem& item : _app.GetScene().System<CanvasSystem>().List()) {
+        const Vec2 size = item.Bounds.Size();
+        lines += fmt::format("@{} {} at {:.0f} {:.0f} size {:.0f} {:.0f}{}{}\n", item.Owner->Name(),
+                             item.IsControl ? "control" : '"' + item.Text + '"', item.Bounds.Min.x + ViewSize.x / 2,
+                             ViewSize.y / 2 - item.Bounds.Max.y, size.x, size.y, item.Interactable ? "" : " (disabled)",
+                             item.Covered ? " (covered)" : "");
+    }
+    return lines;
+}
+
+void Driver::Quit() {
+    _app.Quit();
+    CheckLog();
+}
+
+void Driver::Frame() {
+    _clock.Advance(_frameTime);
+    _app.Step();
+    CheckLog();
+}
+
+void Driver::CheckLog() {
+    const std::scoped_lock lock(_faultMutex);
+    if (!_fault.empty())
+        throw std::runtime_error("the game logged " + _fault);
+}
+
+void Driver::Touch(InputEvent::Kind kind, Vec2 position) {
+    _app.GetScene().System<InputRouter>().Post({kind, position});
+    Frame();
+}
+
+std::optional<Vec2> Driver::Locate(const Target& target, bool pressable) {
+    if (const auto* place = std::get_if<Vec2>(&target))
+        return Rect::Around(Vec2{0}, ViewSize).Contains(*place) ? std::optional{*place} : std::nullopt;
+
+    Scene& scene = _app.GetScene();
+    const auto items = scene.System<CanvasSystem>().List();
+    const auto* text = std::get_if<ByText>(&target);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const bool matches =
+            text ? !item->IsControl && item->Text == text->Text : IsWithin(item->Owner, std::get<ByName>(target).Name);
+        if (!matches || item->Covered)
+            continue;
+        const Node* pressed = scene.System<InputRouter>().PressTargetAt(item->Bounds.Center());
+        const bool disabled = std::ranges::any_of(
+            items, [&](const ScreenItem& control) { return control.Owner == pressed && !control.Interactable; });
+        if (!pressable || (IsWithin(item->Owner, pressed) && !disabled))
+            return item->Bounds.Center();
+    }
+    return std::nullopt;
+}
+
+} // namespace cinderline

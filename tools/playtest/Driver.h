@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/App.h"
+#include "engine/input/InputEvent.h"
+
+#include <variant>
+
+namespace cinderline {
+
+/// Something on the screen: by what it reads, by its node's name, or by its place in view units.
+struct ByText {
+    std::string Text;
+};
+struct ByName {
+    std::string Name;
+};
+using Target = std::variant<ByText, ByName, Vec2>;
+
+/// Scripts count pixels from the top left.
+inline Vec2 FromPixels(Vec2 pixels) {
+    return {pixels.x - ViewSize.x / 2, ViewSize.y / 2 - pixels.y};
+}
+
+/// Plays the whole game on a virtual clock, with a finger and nothing else. Any logged exception, and anything that
+/// cannot be done, throws.
+class Driver {
+public:
+    Driver(const Options& options, DateTime start, std::uint64_t seed, int fps);
+
+    void Wait(double seconds);
+    void Until(const Target& target);
+    void Tap(const Target& target) { Hold(target, 0); }
+    void Hold(const Target& target, double seconds);
+    void Drag(Vec2 from, Vec2 to);
+    void Away(double minutes);
+    void Shot(const std::filesystem::path& file);
+    /// A line for each visible text and control.
+    std::string DescribeScreen();
+    void Quit();
+
+private:
+    void Frame();
+    void CheckLog();
+    void Touch(InputEvent::Kind kind, Vec2 position);
+    /// Where it is, if it can be seen and, for `pressable`, a press there would reach it.
+    std::optional<Vec2> Locate(const Target& target, bool pressable);
+
+    VirtualClock _clock;
+    double _frameTime;
+    std::mutex _faultMutex;
+    std::string _fault;
+    EngineLog::Subscription _log;
+    App _app;
+};
+
+} // namespace cinderline

@@ -1,0 +1,44 @@
+#include "Driver.h"
+#include "Script.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace cinderline;
+
+    Options options;
+    std::uint64_t seed = 1;
+    int fps = 60;
+    std::string clock = "2027-01-05T12:00:00";
+    std::string scriptFile;
+    CLI::App commandLine{"Plays Cinderline without a display, on a virtual clock, through pointer events alone."};
+    options.AddTo(commandLine);
+    commandLine.get_option("--data-dir")->required()->default_str("");
+    commandLine.add_option("--seed", seed, "The same seed and steps give the same run")->capture_default_str();
+    commandLine.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
+    commandLine.add_option("--clock", clock, "The local time at which the run starts")->capture_default_str();
+    commandLine.require_subcommand(1)
+        ->add_subcommand("script", "Carry out the steps of a file")
+        ->add_option("FILE", scriptFile, "- is standard input")
+        ->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        const auto start = ParseTime("%Y-%m-%dT%H:%M:%S", clock);
+        if (!start)
+            throw std::runtime_error("--clock: expected a time like 2027-01-05T12:00:00");
+        std::ifstream file;
+        if (scriptFile != "-" && (file.open(scriptFile), !file))
+            throw std::runtime_error(scriptFile + " cannot be read");
+
+        Driver driver(options, FromLocal(*start), seed, fps);
+        RunScript(file.is_open() ? file : std::cin, driver);
+        driver.Quit();
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
