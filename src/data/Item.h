@@ -47,4 +47,7 @@ using ItemPtr = std::shared_ptr<Item>;
 /// An item of the record that has not been stored.
 ItemPtr MakeItem(ItemType type, const BaseData& data, int level = 0);
 
+/// Whether the record is of the kind that items of this type are made from. A locomotive is not a carriage here.
+bool IsRecordOf(ItemType type, const BaseData& data);
+
 } // namespace cinderline

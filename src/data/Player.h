@@ -3,17 +3,14 @@
 #include "data/InsertionMap.h"
 #include "data/Item.h"
 #include "data/Level.h"
+#include "data/SavedTime.h"
 #include "data/TrainPart.h"
-#include "engine/core/DateTime.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace cinderline {
-
-/// The value of a moment that has never been set: the first of the calendar.
-inline constexpr DateTime Never = std::chrono::sys_days{std::chrono::year{1} / 1 / 1};
 
 /// Where the player stands with one offer.
 struct OfferPart {

@@ -20,6 +20,11 @@ void Selectable::SetInteractable(bool interactable) {
         ShowState();
 }
 
+void Selectable::SetColors(const ColorBlock& colors) {
+    if (std::exchange(_colors, colors) != colors)
+        ShowState();
+}
+
 bool Selectable::IsInteractable() const {
     for (const Node* node = &GetNode(); node; node = node->Parent())
         if (const auto* group = node->Get<CanvasGroup>(); group && !group->Interactable())

@@ -19,6 +19,9 @@ public:
     /// Fades to the look of the current state.
     void ShowState();
 
+    const ColorBlock& Colors() const { return _colors; }
+    void SetColors(const ColorBlock& colors);
+
     void Describe(Fields& fields) override;
     void Activated() override;
     void Deactivated() override;

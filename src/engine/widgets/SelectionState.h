@@ -29,6 +29,7 @@ struct ColorBlock {
     Color Disabled{0.8f, 0.8f, 0.8f, 0.5f};
     float FadeDuration = 0.1f;
 
+    bool operator==(const ColorBlock&) const = default;
     Color For(SelectionState state) const;
     void Describe(Fields& fields);
 };
