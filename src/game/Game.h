@@ -18,7 +18,7 @@ public:
     Handle<Node> PoolRoot;
 
     void Describe(Fields& fields) override;
-    int CreationOrder() const override { return 1; }
+    int CreationOrder() const override { return std::numeric_limits<int>::max(); }
     void Create() override;
     void Start() override { StartRoutine(StartUp()); }
     void AppPaused(bool paused) override;

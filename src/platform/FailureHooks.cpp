@@ -59,9 +59,8 @@ FailureHooks::~FailureHooks() {
 }
 
 std::jthread StartBackgroundTask(std::function<void(std::stop_token)> task) {
-    return std::jthread([task = std::move(task)](std::stop_token stop) {
-        RunAndReport(onUnobservedTask, [&] { task(stop); });
-    });
+    return std::jthread(
+        [task = std::move(task)](std::stop_token stop) { RunAndReport(onUnobservedTask, [&] { task(stop); }); });
 }
 
 } // namespace cinderline

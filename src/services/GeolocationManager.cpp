@@ -96,7 +96,8 @@ Routine GeolocationManager::Locate() {
     } else {
         _info.longitude = DegreesText(service.LastLocation().Longitude);
         _info.latitude = DegreesText(service.LastLocation().Latitude);
-        LogMessage(fmt::format("access granted, {}sec, {} {}", LocationTimeout - wait, *_info.longitude, *_info.latitude));
+        LogMessage(
+            fmt::format("access granted, {}sec, {} {}", LocationTimeout - wait, *_info.longitude, *_info.latitude));
         service.Stop();
     }
 }

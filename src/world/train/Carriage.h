@@ -62,6 +62,7 @@ public:
     void SetSelected(bool state) override;
     void ShowDebugInfo(bool value) override;
     void Describe(Fields& fields) override;
+    void Create() override { HideArmorBar(); }
 
 private:
     void SetShield(float value);

@@ -31,6 +31,7 @@ void Train::Describe(Fields& fields) {
 }
 
 void Train::Create() {
+    Carriage::Create();
     _carriages = {this};
     _carriagesParent = &GetNode().AddChild("Carriages");
     _carriagesParent->SetPosition(CarriageConnector->Root->Position());

@@ -27,6 +27,9 @@ public:
     void ReInit(ItemPtr item, BaseObject* parent) override;
     void BreakObject() override;
     void Describe(Fields& fields) override;
+    /// After its markers, which show themselves when they are created.
+    int CreationOrder() const override { return 1; }
+    void Create() override { SetState(WeaponSlotState::Empty); }
 
 private:
     Handle<Weapon> _weapon;

@@ -57,10 +57,10 @@ TEST_F(SceneTest, OnlyGameTimeWaitsStandStillInAPause) {
     P.StartRoutine(P.Mark(EndOfFrame{}, 'e'));
     P.StartRoutine(P.Mark(NextFrame{}, 'n'));
     P.CallAfter(0.5f, [this] { P.Trace += '!'; }).Stop();
-    Run(2);
+    Stage::Run(2);
     EXPECT_EQ(P.Trace, "ner");
     World.SetTimeScale(4);
-    Run(0.3);
+    Stage::Run(0.3);
     EXPECT_EQ(P.Trace, "ners");
 }
 
