@@ -20,13 +20,14 @@ within_a_minute grep -q "full load time" "$data/log" || fail "it did not load"
 refuses "already running" "$game" --data-dir "$data"
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$data/other"
 
-# Sparks and a pulsing button change a little of the loading screen; only another screen changes most of it.
+# Only another screen changes half of the colour bytes.
 sleep 1
 xwd -root -silent >"$data/before"
-picture_changed() { [ "$(xwd -root -silent | { cmp -l - "$data/before" || true; } | wc -l)" -gt 2000000 ]; }
+picture_changed() { [ "$(xwd -root -silent | { cmp -l - "$data/before" || true; } | wc -l)" -gt $((1280 * 720 * 3 / 2)) ]; }
 xdotool mousemove 640 640 sleep 0.3 mousedown 1 sleep 0.2 mouseup 1
 within_a_minute picture_changed || fail "a click on Start changed nothing"
 
+sleep 2
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM gave exit code $?"
 pid=
