@@ -99,9 +99,7 @@ public:
     void SelectedAbility(UIAbility& ability);
     bool PrepareAbility(UIAbility& ability);
     /// The ability was dropped at `pos` (splash abilities) or on `bo` (carriage abilities).
-    Routine ExecuteAbility(ItemPtr item, Handle<BaseObject> bo, Vec2 pos);
-    /// The enemies that reach to within `radius` of the point.
-    std::vector<Enemy*> FindSubTargets(Vec2 srcPos, int radius);
+    Routine ExecuteAbility(ItemPtr item, BaseObject* bo, Vec2 pos);
     /// Shows the level's scenery layer that marks where splash abilities may be dropped.
     void SetAbilityBottomRegion(bool state);
 
@@ -169,8 +167,7 @@ private:
     void DropReleasedEnemies();
 
     // GameAbilities.cpp
-    Routine EffectCoroutine(std::string dataId, float fullTime, float moveTime, Vec2 pos, int radius,
-                            ItemPtr ability);
+    Routine EffectCoroutine(std::string dataId, float fullTime, float moveTime, Vec2 pos, int radius, ItemPtr ability);
 
     // GameEndLevel.cpp
     void OnTrainBreak();
@@ -184,7 +181,7 @@ private:
         int Total = 0;
     };
     Reward ComputeReward(const LevelData& level) const;
-    void RecordWin(const LevelPtr& level);
+    void RecordWin(const LevelPtr& level, bool firstCompletion);
     void LogOutOfFuel(const LevelData& level) const;
     Routine LoadDepot(UICommand command);
 
@@ -195,7 +192,7 @@ private:
     int WeaponSlotIndex(const WeaponSlot& slot) const;
     /// Runs `reaction` now when `part` is looked at, otherwise once the camera has arrived there.
     void OnPart(const Carriage& part, std::function<void()> reaction);
-    void SelectShowcasePart(bool viaLook);
+    void SelectShowcasePart();
     void SelectConnector(Connector& connector);
 
     // Shared state (GameStartUp.cpp and GameLifecycle.cpp).
@@ -205,7 +202,6 @@ private:
     DateTime _launchTime;
     std::optional<DateTime> _lastPausedTime;
     bool _inBackground = false;
-    bool _crashShown = false;
     int _levelIndex = NothingLoaded;
     int _enemyLevel = 0;
     int _levelType = 0;
@@ -214,9 +210,6 @@ private:
     /// Checkpoint, enemy and train events are ignored from then on.
     bool _endLevel = false;
     bool _battleTimeShift = false;
-    /// Minutes until the next fuel unit, as of `_timeToFuelAt`.
-    double _timeToFuel = 0;
-    DateTime _timeToFuelAt;
     /// Where the level music stopped, in milliseconds; the next level resumes it there.
     int _lastLevelMusicPosition = 0;
 
@@ -237,7 +230,7 @@ private:
     Handle<Connector> _connector;
     Handle<UIAbility> _ability;
     bool _needConnectors = false;
-    Vec3 _startPoint{0};
+    Vec2 _startPoint{0};
     std::vector<Handle<Parallax>> _parallaxes;
 
     // The level (GameLevel.cpp, GameWaves.cpp).
@@ -253,6 +246,9 @@ private:
 
     // The battle's statistics, reset by each level load.
     std::string _battleUid;
+    /// The battle has been added to the player's total, by its ending or by leaving it.
+    bool _battleCounted = false;
+    RoutineHandle _leaveRoutine;
     double _battleStartTime = 0;
     int _battleTotalKillsReward = 0;
     int _battleTotalKills = 0;
