@@ -154,7 +154,7 @@ TEST_P(GameLeave, LeavingWhileTheLevelEndsCountsTheBattleOnce) {
     EXPECT_EQ(ThePlayer().TotalBattles(), battles + 1);
     const auto ends = run.Events("BattleEnd");
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends.front()["standartContexts"]["isReset"], true);
+    EXPECT_EQ(ends.front()["standartContexts"]["battleResult"], "leave");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, GameLeave, testing::Values(LeaveAt::DuringTheStationWait, LeaveAt::AtTheResultPopup));

@@ -9,6 +9,7 @@ set -euo pipefail
 playtest=$1
 script=$2
 fps=${3:-60}
+export FPS=$fps TZ=UTC
 base=${script%.txt}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
