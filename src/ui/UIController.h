@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <optional>
 
 namespace cinderline {
 
@@ -101,6 +102,7 @@ public:
                           int order);
     /// `time` is the number of minutes until the next unit of fuel.
     void ShowNoFuelPopup(int time);
+    /// Until the bonus popup comes with the store, an offered bonus is only announced, over the no-fuel popup.
     void ShowBonusPopup(const BonusData& bonus);
     void ShowWinPopup(int stars, int enemiesCount, int enemiesReward, int saveCount, int saveReward, int endReward,
                       int passCount, int passReward, int fuel, std::function<void()> func);
@@ -145,10 +147,9 @@ private:
     void OnTimeShift();
 
     // UIControllerPopups.cpp
-    void ShowPopup(UIPopup& popup);
-    void AnswerPopup(UIPopup& popup, bool playHideSound = true);
-    void StartTimedPopup(UIPopup& popup);
-    void AnswerTimedPopup(UIPopup& popup, WindowType type, bool playHideSound = true);
+    /// A timed popup reports how long it stayed up when it is answered.
+    void OpenPopup(bool timed);
+    void AnswerPopup(UIPopup& popup, std::optional<WindowType> timedAs = {}, bool playHideSound = true);
     void RunPopupFunc();
     void OnMessagePopupResult(bool result);
     void OnResetPopupResult(bool result);
@@ -166,6 +167,9 @@ private:
     void TakeCarriages(const Carriages* carriages);
     Routine WaitCamera(std::function<void()> func, bool waitFrame);
     void OnAbilityRectCenter();
+    /// The carriage itself, unless it is broken.
+    static BaseObject* TargetCarriage(BaseObject* object);
+    Carriage* NearestCarriage(Vec2 position) const;
     void OnAbilityDraged(Vec2 pos);
     void OnSkipVideo() { _skipVideo = true; }
     void VideoError(const std::string& message);
