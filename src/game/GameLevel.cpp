@@ -35,10 +35,8 @@ bool Game::StartGame() {
         return false;
     Player& player = StorageManager::Player();
     if (player.TutorialStep() >= TutorialDone && player.GetCurrency(CurrencyType::Fuel) <= 0) {
-        if (const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel))
-            Controller->ShowBonusPopup(*bonus);
-        else
-            Controller->ShowNoFuelPopup(MinutesToFuel());
+        // The out-of-fuel bonus, when the player has one, is offered here instead once its popup exists.
+        Controller->ShowNoFuelPopup(MinutesToFuel());
         return false;
     }
 
