@@ -145,6 +145,7 @@ void Game::ResetBattleStats() {
     _battleCompletedSavePoints = 0;
     _isWin = false;
     _battleCounted = false;
+    _battleEndSent = false;
     _battleAbilities = {};
 }
 

@@ -59,12 +59,13 @@ TEST(GameStartUp, QuittingOnceTheRecordsHaveLoadedButNotTheSavedGameKeepsTheSave
 }
 
 struct FuelTick {
+    /// Relative to the maximum.
     int Fuel;
-    /// Since the last unit of fuel, in periods of fuel regeneration.
+    /// Since the period of the last unit began, in periods.
     double PeriodsAgo;
     int Added;
-    /// The unfinished part of a period that is left, in periods.
-    double CarriedOver;
+    /// Whole periods by which the start of the current period moves on.
+    int PeriodsTaken;
 };
 
 class GameFuelTimer : public testing::TestWithParam<FuelTick> {};
@@ -75,41 +76,45 @@ TEST_P(GameFuelTimer, AddsWholePeriodsUpToTheMaximumAndCarriesTheRestOver) {
     run.Fps = 10;
     run.ToDepot();
     const ConfigData& config = *LoadManager::Config();
-    const double period = config.addFuelMinutes;
+    const Minutes period{config.addFuelMinutes};
     const int fuel = config.maxFuel + tick.Fuel;
     ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
-    const DateTime lastFuel = Now() - std::chrono::round<Ticks>(Minutes(tick.PeriodsAgo * period));
+    const DateTime lastFuel = Now() - std::chrono::round<Ticks>(tick.PeriodsAgo * period);
     ThePlayer().LastFuel = lastFuel;
 
     // The timer ticked when the game loaded; the next tick is within a minute, and is looked at as it happens.
-    const bool moves = tick.Added > 0 || tick.Fuel >= 0;
+    const bool full = tick.Fuel >= 0;
     const bool ticked = run.RunUntil([&] { return ThePlayer().LastFuel != lastFuel; }, 61);
-    ASSERT_EQ(ticked, moves);
+    ASSERT_EQ(ticked, full || tick.Added > 0);
     EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Fuel), fuel + tick.Added);
-    // A full tank puts the start of the next period a minute ahead.
-    const double carriedMinutes = tick.Fuel >= 0 ? -1 : tick.CarriedOver * period;
-    if (moves) {
-        EXPECT_NEAR(Minutes(Now() - ThePlayer().LastFuel).count(), carriedMinutes, 0.01);
+    if (full) {
+        // The next period begins a minute after the tank is no longer full.
+        EXPECT_NEAR(Minutes(ThePlayer().LastFuel - Now()).count(), 1, 1e-6);
+    } else {
+        EXPECT_NEAR(Minutes(ThePlayer().LastFuel - lastFuel).count(), (tick.PeriodsTaken * period).count(), 1e-6);
     }
+
+    run.Step(5);
+    const auto transactions = run.Events("ItemTransaction");
+    ASSERT_EQ(transactions.size(), tick.Added > 0 ? 1u : 0u);
     if (tick.Added > 0) {
-        const auto transactions = run.Events("ItemTransaction");
-        ASSERT_FALSE(transactions.empty());
         const auto& context = transactions.back()["standartContexts"];
         EXPECT_EQ(context["reason"], "TimerFuel");
+        EXPECT_EQ(context["itemName"], "Fuel");
         EXPECT_EQ(context["itemIncomeAmount"], tick.Added);
         EXPECT_EQ(context["itemAmount"], fuel + tick.Added);
     }
 }
 
-// Fuel is given relative to the maximum.
 INSTANTIATE_TEST_SUITE_P(Ticks, GameFuelTimer,
-                         testing::Values(FuelTick{-4, 2.5, 2, 0.5}, FuelTick{-1, 2.5, 1, 0.5}, FuelTick{-4, 0.5, 0, 0},
-                                         FuelTick{0, 3, 0, 0}));
+                         testing::Values(FuelTick{-4, 2.5, 2, 2}, FuelTick{-1, 2.5, 1, 2}, FuelTick{-4, 0.5, 0, 0},
+                                         FuelTick{-9, 2.5, 2, 2}, FuelTick{0, 3, 0, 0}));
 
 TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
     for (const int fuel : {0, -2}) {
-        GameRun run(Veteran(R"("Soft": 300, "Fuel": )" + std::to_string(fuel)));
+        GameRun run(Veteran());
         run.ToDepot();
+        ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
         const int period = LoadManager::Config()->addFuelMinutes;
         // Half a period and a half minute ago: the timer's last tick may have seen the whole period still ahead.
         ThePlayer().LastFuel = Now() - std::chrono::round<Ticks>(Minutes(period / 2.0 + 0.5));

@@ -16,9 +16,9 @@ trap 'rm -rf "$data"' EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 # jq over every telemetry event as one array, e.g.: telemetry '[.[] | select(.type == "ClientBattleEndBiEvent")] | length'
-telemetry() { jq -s "$1" "$data/telemetry.jsonl"; }
+telemetry() { jq -r -s "$1" "$data/telemetry.jsonl"; }
 # jq over the saved game, e.g.: record '.Player.TotalBattles'
-record() { jq '.Storage | fromjson' "$data/prefs.json" | jq "$1"; }
+record() { jq '.Storage | fromjson' "$data/prefs.json" | jq -r "$1"; }
 # NAME ACTUAL EXPECTED
 expect_eq() { [ "$2" = "$3" ] || fail "$1 is $2, expected $3"; echo "ok: $1 = $3"; }
 crash_files() { find "$data/Crashes" -type f 2>/dev/null | wc -l; }
