@@ -30,16 +30,19 @@ TEST_F(TelemetryText, AnEventCarriesTheHeaderOfItsHandOverAndTheTrainAsSaved) {
     player.SetCurrentGameLevel(1);
     player.BattleAttempts[1] = 3;
     player.TotalPurchasesAmount = 35.014f;
-    Own(1000, ItemType::Train, "Engine", 1);
+    // A level beyond the record's lists is read as its last.
+    Own(1000, ItemType::Train, "Engine", 7);
     Own(2000, ItemType::Carriage, "Wagon", 0);
     Own(3000, ItemType::Weapon, "Gun", 1);
     Own(3001, ItemType::Weapon, "Lamp", 0);
     Own(3002, ItemType::Weapon, "Cabin", 0);
     Own(4000, ItemType::Ability, "Mend", 2);
-    // The photon cannon is no kind that the report counts, and the third part names an item that is gone.
+    // The photon cannon is no kind that the report counts, an ability is no weapon, and the third part names an item
+    // that is gone.
     player.GetPart(0) = {1000};
     player.GetPart(0).SetWeapon(0, 3000);
     player.GetPart(0).SetWeapon(1, 3001);
+    player.GetPart(0).SetWeapon(2, 4000);
     player.GetPart(1) = {2000};
     player.GetPart(1).SetWeapon(0, 3002);
     player.GetPart(2) = {2001};
