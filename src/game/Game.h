@@ -248,6 +248,7 @@ private:
     std::string _battleUid;
     /// The battle has been added to the player's total, by its ending or by leaving it.
     bool _battleCounted = false;
+    bool _battleEndSent = false;
     RoutineHandle _leaveRoutine;
     double _battleStartTime = 0;
     int _battleTotalKillsReward = 0;

@@ -131,8 +131,10 @@ Routine Game::LeaveLevel() {
 
     const Item& locomotive = *_train->GetItem();
     FacebookManager::Instance().LogAchievedLevelEvent(_isWin, locomotive.DataId, locomotive.Level);
-    if (player.TutorialStep() >= FirstDepotStep)
+    if (player.TutorialStep() >= FirstDepotStep) {
         CelvoManager::Instance().SendBattleEnd(_battleUid, false, GetBattleStats());
+        _battleEndSent = true;
+    }
     if (player.GetCurrency(CurrencyType::Fuel) == 0)
         LogOutOfFuel(data);
     if (_isWin)
@@ -224,13 +226,16 @@ void Game::LogOutOfFuel(const LevelData& level) const {
 void Game::LeaveGame() {
     Player& player = StorageManager::Player();
     player.LastBattleSoft = 0;
-    // A battle whose ending was already under way has been counted by that ending, which stops here.
+    // An ending that is already under way stops here; what it has recorded already is not recorded again.
     _leaveRoutine.Stop();
     if (IsLevelLoaded() && !_battleCounted) {
         _battleCounted = true;
         player.LastLevel = _levelIndex;
         player.SetTotalBattles(player.TotalBattles() + 1);
         player.LastBattleResult = false;
+    }
+    if (IsLevelLoaded() && !_battleEndSent) {
+        _battleEndSent = true;
         CelvoManager::Instance().SendBattleEnd(_battleUid, true, GetBattleStats());
     }
     _battleTimeShift = false;

@@ -35,10 +35,8 @@ bool Game::StartGame() {
         return false;
     Player& player = StorageManager::Player();
     if (player.TutorialStep() >= TutorialDone && player.GetCurrency(CurrencyType::Fuel) <= 0) {
-        if (const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel))
-            Controller->ShowBonusPopup(*bonus);
-        else
-            Controller->ShowNoFuelPopup(MinutesToFuel());
+        // The out-of-fuel bonus, when the player has one, is offered here instead once its popup exists.
+        Controller->ShowNoFuelPopup(MinutesToFuel());
         return false;
     }
 
@@ -147,6 +145,7 @@ void Game::ResetBattleStats() {
     _battleCompletedSavePoints = 0;
     _isWin = false;
     _battleCounted = false;
+    _battleEndSent = false;
     _battleAbilities = {};
 }
 
