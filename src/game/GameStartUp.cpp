@@ -146,7 +146,6 @@ Routine Game::LoadGame(bool fullReset) {
 
 void Game::ClearWorld() {
     LevelRoot->DestroyChildren();
-    _level = nullptr;
     _checkPoints.clear();
     _endPoint = nullptr;
     ReleaseTrain();
