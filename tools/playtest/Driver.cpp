@@ -13,6 +13,16 @@ namespace {
 constexpr double UntilPatience = 300;
 constexpr double DragSeconds = 0.3;
 constexpr double IdlePollSeconds = 60;
+constexpr std::string_view ProvokedFault = "a fault provoked by the playtest";
+
+/// Throws once, in the middle of a frame, and goes.
+class Saboteur final : public Component {
+public:
+    void Update() override {
+        GetNode().Destroy();
+        throw std::runtime_error(std::string(ProvokedFault));
+    }
+};
 
 bool IsWithin(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || IsWithin(node->Parent(), ancestor));
@@ -27,7 +37,8 @@ bool IsWithin(const Node* node, const std::string& name) {
 Driver::Driver(const Options& options, DateTime start, std::uint64_t seed, int fps)
     : _clock(start), _frameTime(1.0 / fps), _log([this](const LogEntry& entry) {
           const std::scoped_lock lock(_faultMutex);
-          if (entry.Kind == LogKind::Exception && _fault.empty())
+          const bool provoked = !_provoked.empty() && entry.Message.find(_provoked) != std::string::npos;
+          if (entry.Kind == LogKind::Exception && _fault.empty() && !provoked)
               _fault = entry.Message;
       }),
       _app(options, {.Time = _clock, .Seed = seed}) {
@@ -69,6 +80,15 @@ void Driver::Away(double minutes) {
         _app.Idle();
     }
     _app.SetInBackground(false);
+    Frame();
+}
+
+void Driver::Fault() {
+    {
+        const std::scoped_lock lock(_faultMutex);
+        _provoked = ProvokedFault;
+    }
+    _app.GetScene().Root().AddChild("Saboteur").Add<Saboteur>();
     Frame();
 }
 

@@ -33,6 +33,9 @@ public:
     void Hold(const Target& target, double seconds);
     void Drag(Vec2 from, Vec2 to);
     void Away(double minutes);
+    /// Throws an exception inside the game's next frame, as a fault in its code would. The game is then expected to
+    /// report the crash; this one exception does not fail the run.
+    void Fault();
     void Shot(const std::filesystem::path& file);
     /// A line for each visible text and control.
     std::string DescribeScreen();
@@ -49,6 +52,8 @@ private:
     double _frameTime;
     std::mutex _faultMutex;
     std::string _fault;
+    /// The message of the exception that `Fault` provokes.
+    std::string _provoked;
     EngineLog::Subscription _log;
     App _app;
 };
