@@ -54,6 +54,11 @@ TEST_F(TesterSceneTest, TheGunTurnsOnTheRaiderAndTheArmedAbilityLandsWhereItIsDr
     // A level-0 fireball burns 45, of which the halftrack's plating turns a quarter.
     EXPECT_LT(raider.Armor(), before - 30) << "the fireball lands at once";
     ASSERT_EQ(Blasts().size(), 1u);
+    Run(2);
+    const auto shown = raider.EffectPoint->GetAllInChildren<Effect>();
+    const auto burning = std::ranges::find(shown, "Burning", &Effect::DataId);
+    ASSERT_NE(burning, shown.end());
+    EXPECT_TRUE((*burning)->Visual->GetNode().IsActiveInTree()) << "it burns for four seconds";
     Tap(onTheRaider); // It stays armed.
     EXPECT_EQ(Blasts().size(), 2u);
 
