@@ -16,7 +16,6 @@
 #include "ui/top/UICurrencyPanel.h"
 #include "ui/top/UIMenuPanel.h"
 #include "ui/top/UITopPanel.h"
-#include "world/DamageSlot.h"
 #include "world/scenery/FollowCamera.h"
 #include "world/train/Train.h"
 
