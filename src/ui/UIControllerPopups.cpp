@@ -1,4 +1,3 @@
-#include "data/records/BonusData.h"
 #include "engine/core/Clock.h"
 #include "engine/widgets/Canvas.h"
 #include "game/Game.h"
@@ -67,11 +66,6 @@ void UIController::OnResetPopupResult(bool result) {
 void UIController::ShowNoFuelPopup(int time) {
     OpenPopup(true);
     NoFuelPopup->Show("", fmt::format("try after {} minutes or buy fuel in store", time));
-}
-
-void UIController::ShowBonusPopup(const BonusData& bonus) {
-    OpenPopup(true);
-    NoFuelPopup->Show(bonus.title, bonus.description);
 }
 
 void UIController::OnNoFuelPopupResult(bool result) {
