@@ -69,7 +69,7 @@ void UIController::ShowNoFuelPopup(int time) {
 }
 
 void UIController::OnNoFuelPopupResult(bool result) {
-    // The store that sells fuel comes with the depot's panels; until then both answers close the popup.
+    // Until the store that sells fuel is built, the popup has only the button that closes it.
     AnswerPopup(*NoFuelPopup, WindowType::NoFuel, !result);
 }
 
