@@ -177,6 +177,18 @@ TEST_F(UIControllerTest, ResultPopupsListTheRewardsAndCallBackOnceWhicheverButto
     EXPECT_THAT(WindowsClosed(), ElementsAre("ResultScreen", "ResultScreen", "ResultScreen"));
 }
 
+TEST_F(UIControllerTest, TheNoFuelPopupSaysHowLongToWaitAndReportsItsClose) {
+    EnterDepot();
+    Ui().ShowNoFuelPopup(11);
+    Frame();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Out of fuel", "try after 11 minutes or buy fuel in store"}));
+    EXPECT_FALSE(Ui().IsInput());
+    Tap("NoFuelNo");
+    EXPECT_TRUE(Ui().IsInput());
+    EXPECT_FALSE(Shown("NoFuelPopup"));
+    EXPECT_THAT(WindowsClosed(), ElementsAre("NoFuel"));
+}
+
 TEST_F(UIControllerTest, AMessageRisesToItsOrderAndRunsItsCallbackWithoutTiming) {
     EnterDepot();
     int called = 0;
