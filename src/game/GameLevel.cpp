@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/LevelData.h"
@@ -22,9 +24,6 @@
 namespace cinderline {
 namespace {
 
-constexpr int FirstDepotStep = 10;
-/// From here on a level costs fuel and offers the time shift.
-constexpr int TutorialDone = Player::TutorialDone;
 /// Drags further back than this are undone at the bump stop.
 constexpr float BumpStopLookBack = -200;
 
@@ -34,7 +33,7 @@ bool Game::StartGame() {
     if (_isStarted)
         return false;
     Player& player = StorageManager::Player();
-    if (player.TutorialStep() >= TutorialDone && player.GetCurrency(CurrencyType::Fuel) <= 0) {
+    if (IsTutorialDone() && player.GetCurrency(CurrencyType::Fuel) <= 0) {
         // The out-of-fuel bonus, when the player has one, is offered here instead once its popup exists.
         Controller->ShowNoFuelPopup(MinutesToFuel());
         return false;
@@ -85,7 +84,7 @@ Routine Game::LoadLevel(int index) {
     _levelType = data.levelType;
     player.LastBattleSoft = 0;
     player.LastLevel = _levelIndex;
-    if (player.TutorialStep() >= FirstDepotStep) {
+    if (!IsFirstTutorialBattle()) {
         _battleUid = NewGuid();
         _battleStartTime = GetScene().Time().Game;
         ++player.BattleAttempts[player.CurrentGameLevel()];
@@ -94,7 +93,7 @@ Routine Game::LoadLevel(int index) {
 
     ReInit();
     Controller->SetSavePoints(marks);
-    if (player.TutorialStep() >= TutorialDone) {
+    if (IsTutorialDone()) {
         UpdateCurrency(-1, CurrencyType::Fuel);
         CelvoManager::Instance().SendItemTransaction(_battleUid, TransactionType::Spend, TransactionReason::Battle,
                                                      ItemType::Currency, "Fuel", 1,
@@ -102,7 +101,7 @@ Routine Game::LoadLevel(int index) {
     }
     Controller->DoCommand(UICommand::ShowLevel, index);
     Controller->SetCarriages(_train->Carriages());
-    Controller->AbilitiesPanelState(player.TutorialStep() >= FirstDepotStep);
+    Controller->AbilitiesPanelState(!IsFirstTutorialBattle());
     sound.Play(sound.LevelMusicEmitter, _lastLevelMusicPosition);
 
     FollowCamera& camera = *Controller->NCamera;
@@ -161,7 +160,7 @@ void Game::SetCheckPoint(CheckPoint& point) {
     case CheckPointType::Save:
         ++_battleCompletedSavePoints;
         // In the first tutorial battle the second save point sets the train on fire, to be put out by tapping.
-        if (StorageManager::Player().TutorialStep() < FirstDepotStep && _battleCompletedSavePoints == 2)
+        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2)
             _train->BurnAll();
         break;
     case CheckPointType::Spawn:
