@@ -273,6 +273,11 @@ TEST_F(UIControllerTest, ASwipeAcrossTheDepotStepsFromCarriageToCarriage) {
     Drag({300, -200}, {-300, -200});
     Wait(2);
     EXPECT_EQ(Ui().LookIndex(), 0);
+
+    Tap("Carriage1");
+    EXPECT_EQ(Ui().LookIndex(), 1) << "a gauge in the top bar jumps to its part";
+    Tap("Locomotive");
+    EXPECT_EQ(Ui().LookIndex(), 0);
 }
 
 TEST_F(UIControllerTest, AbilitiesAreAimedByDragOrAppliedByATapOnACarriage) {
