@@ -89,8 +89,9 @@ TEST_F(UIControllerTest, TheMenuPausesABattleAFifthOfASecondAfterItOpens) {
     Tap("MenuToggle");
     EXPECT_TRUE(Shown("Pause"));
     EXPECT_TRUE(Shown("DepotButton"));
+    Wait(0.15);
     EXPECT_EQ(TimeScale(), 1);
-    Wait(0.3);
+    Wait(0.1);
     EXPECT_EQ(TimeScale(), 0);
     Tap("MenuClose");
     EXPECT_EQ(TimeScale(), 1);
