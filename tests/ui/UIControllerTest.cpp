@@ -293,6 +293,13 @@ TEST_F(UIControllerTest, AbilitiesAreAimedByDragOrAppliedByATapOnACarriage) {
     Frame();
     EXPECT_FALSE(screen.BottomAbilityRect->Enabled());
     EXPECT_TRUE(slots[0]->Locked()) << "cooling down";
+    Wait(15);
+    ASSERT_FALSE(slots[0]->Locked());
+    Tap(slots[0]->GetNode().Name());
+    TapAt({300, -330});
+    Frame();
+    EXPECT_FALSE(screen.BottomAbilityRect->Enabled());
+    EXPECT_TRUE(slots[0]->Locked()) << "a tap on the road drops it there";
 
     Tap(slots[1]->GetNode().Name());
     EXPECT_TRUE(Shown("CenterAbilityRect"));
