@@ -16,3 +16,6 @@ add_executable(preview "${PROJECT_SOURCE_DIR}/tools/preview/main.cpp")
 cinderline_link(preview game platform engine)
 target_link_libraries(preview PRIVATE CLI11::CLI11)
 add_dependencies(preview art)
+
+add_test(NAME Atlas.RedrawsOnlyWhatChanged
+    COMMAND "${PROJECT_SOURCE_DIR}/tools/atlas/check-rebuilds" $<TARGET_FILE:atlas> "${RSVG_CONVERT}")

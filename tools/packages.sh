@@ -8,7 +8,8 @@ PLAY_PACKAGES=(
 )
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format tzdata xvfb xauth xdotool x11-apps
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format tzdata xvfb xauth xdotool x11-apps jq
+    dunst dbus-daemon
 )
 
 # Installs those of the given packages that are missing; without apt, lists them and carries on.

@@ -5,11 +5,16 @@
 #include "engine/core/EngineLog.h"
 #include "services/CelvoManager.h"
 #include "services/NotificationManager.h"
+#include "services/SoundManager.h"
+#include "ui/UIController.h"
 
 #include <fmt/format.h>
 
 namespace cinderline {
 namespace {
+
+/// Over every other popup.
+constexpr int CrashPopupOrder = 100;
 
 /// Unlike the log categories, this works before the configuration has loaded.
 void LogLifecycle(std::string_view text) {
@@ -50,6 +55,15 @@ void Game::AppQuit() {
         return;
     SaveWithPlayTime();
     LogLifecycle(fmt::format("app quit, launch time {} seconds", ForegroundSeconds()));
+}
+
+void Game::OnAppCrash() {
+    // Not through `OnPause`: nothing may run on until the player has read this and the game has been reset.
+    GetScene().SetTimeScale(0);
+    SoundManager::Instance().SetPauseSound(true);
+    Controller->ShowMessagePopup(
+        "Error", "Something is wrong. Need restart the game. Contact the developers for a report",
+        [this] { ResetGame(); }, CrashPopupOrder);
 }
 
 void Game::TakeNotificationIntent() {

@@ -2,17 +2,19 @@
 
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
+#include "data/records/ConfigData.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/content/ComponentType.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Clock.h"
 #include "services/CelvoManager.h"
+#include "services/CrashReportManager.h"
 #include "services/DebugManager.h"
 #include "services/FCMManager.h"
 #include "services/FacebookManager.h"
 #include "services/NotificationManager.h"
 #include "services/SoundManager.h"
-#include "ui/widgets/UIFade.h"
-#include "ui/widgets/UILoadingScreen.h"
+#include "ui/UIController.h"
+#include "world/train/Train.h"
 
 #include <fmt/format.h>
 
@@ -22,48 +24,61 @@ namespace {
 constexpr int PercentPerLoadState = 10;
 constexpr int ConfigurationLoadedPercent = 85;
 constexpr int SoundLoadedPercent = 90;
+constexpr int LoadedPercent = 100;
 constexpr float BackendPatience = 5;
+/// Lets the button's press show before the world goes.
+constexpr float ResetDelay = 0.2f;
+/// Tutorial steps up to this one are the first battle, which the game opens with.
+constexpr int LastFirstBattleStep = 9;
 
 } // namespace
 
 CINDERLINE_COMPONENT(Game);
 
 void Game::Describe(Fields& fields) {
-    fields.Required("LoadingScreen", LoadingScreen);
-    fields.Required("FadeScreen", FadeScreen);
+    fields.Required("Controller", Controller);
     fields.Required("LevelRoot", LevelRoot);
     fields.Required("PoolRoot", PoolRoot);
-    fields.Required("FirstScene", _firstScene);
 }
 
 void Game::Create() {
     _launchTime = Now();
+    Controller->Initialize();
+    // The tutorial manager is initialised here once it exists.
     FCMManager::Instance().Initialize();
-    FadeScreen->SetEnabled(true);
-    LoadingScreen->OnStart.Add(this, [this] { StartRoutine(LoadGame()); });
+    Controller->DoCommand(UICommand::HideAll, 0);
+    CrashReportManager::Instance().AppCrash.Add(this, &Game::OnAppCrash);
+}
+
+cinderline::Train* Game::Train() const {
+    return _train.Get();
 }
 
 Routine Game::StartUp() {
     const double loadTimeAll = RealTime();
-    LoadingScreen->SetEnabled(true);
-    co_await FadeScreen->FadeOut();
+    Controller->SetIsInput(false);
+    Controller->ShowLoading();
+    co_await Controller->FadeOut();
     co_await LoadConfiguration();
 
-    LoadingScreen->SetProgress(ConfigurationLoadedPercent);
+    Controller->UpdateLoading(ConfigurationLoadedPercent);
+    Controller->TouchScrollSpeed = LoadManager::Config()->touchScrollSpeed;
+    Controller->LevelScrollSpeed = LoadManager::Config()->levelScrollSpeed;
     StorageManager::LoadStorage();
     _recordLoaded = true;
     NotificationManager::Instance().Initialize();
     co_await SoundManager::Instance().LoadSoundBanks();
 
-    LoadingScreen->SetProgress(SoundLoadedPercent);
+    Controller->UpdateLoading(SoundLoadedPercent);
     co_await ConnectBackend();
     CountLaunch();
 
     CelvoManager::Instance().SendUserSignIn();
+    Controller->SetIsInput(true);
     CelvoManager::Instance().SendLoadingStep(LoadingStep::TotalLoadingTime, true, loadTimeAll);
     const double seconds = std::round((RealTime() - loadTimeAll) * 100) / 100;
     DebugManager::LogMessage(Log::Game, fmt::format("full load time {} seconds", seconds));
-    LoadingScreen->SetProgress(100);
+    Controller->UpdateLoading(LoadedPercent);
     _allLoaded = true;
     TakeNotificationIntent();
 }
@@ -72,7 +87,7 @@ Routine Game::LoadConfiguration() {
     StorageManager::LoadDebugSettings();
     StartRoutine(LoadManager::Initialize(*PoolRoot));
     while (!LoadManager::Inited()) {
-        LoadingScreen->SetProgress(LoadManager::LoadState() * PercentPerLoadState);
+        Controller->UpdateLoading(LoadManager::LoadState() * PercentPerLoadState);
         co_await NextFrame{};
     }
     DebugManager::Initialize(*this);
@@ -99,12 +114,67 @@ void Game::CountLaunch() {
     }
 }
 
-Routine Game::LoadGame() {
-    co_await FadeScreen->FadeIn();
-    LoadingScreen->SetEnabled(false);
-    SoundManager::Instance().LoadSettings();
-    Instantiate(Provided<ContentLibrary>().GetScene(_firstScene), *LevelRoot);
-    co_await FadeScreen->FadeOut();
+void Game::LoadGame() {
+    StartRoutine(LoadGame(false));
+}
+
+Routine Game::LoadGame(bool fullReset) {
+    StorageManager::LoadLevels();
+    if (fullReset) {
+        OnPause(false);
+        co_await Controller->FadeIn();
+        _endLevel = false;
+        _isStarted = false;
+        Controller->SetIsInput(true);
+        ClearWorld();
+        Controller->DoCommand(UICommand::HideAll, 0);
+    }
+    // The tutorial manager re-reads the record here once it exists.
+
+    const ConfigData& config = *LoadManager::Config();
+    if (StorageManager::Player().TutorialStep() > LastFirstBattleStep) {
+        co_await LoadDepot(UICommand::ShowDepot);
+    } else {
+        co_await Controller->PlayVideo(config.tutorialIntro);
+        co_await LoadLevel(config.tutorial0Level ? config.tutorial0Level->index : 0);
+        // The tutorial manager shows the first battle's hints here once it exists.
+    }
+
+    Controller->SetIsInput(true);
+    StartRoutine(TimeUpdater());
+    StartRoutine(CheckEnemies());
+}
+
+void Game::ClearWorld() {
+    LevelRoot->DestroyChildren();
+    _checkPoints.clear();
+    _endPoint = nullptr;
+    ReleaseTrain();
+    KillAllEnemies();
+}
+
+void Game::ResetGame() {
+    OnPause(false);
+    Controller->SetIsInput(false);
+    StartRoutine(ResetCoroutine());
+}
+
+Routine Game::ResetCoroutine() {
+    co_await RealSeconds{ResetDelay};
+    ResetGameInternal();
+}
+
+void Game::ResetGameInternal() {
+    SoundManager& sound = SoundManager::Instance();
+    if (sound.LevelMusicEmitter && sound.LevelMusicEmitter->IsPlaying())
+        _lastLevelMusicPosition = sound.GetPlayPosition(sound.LevelMusicEmitter);
+    // The fuel timer, the enemy check, the waves, the leave routine, the ability effects and any load.
+    StopAllRoutines();
+    sound.StopAll();
+    StorageManager::SaveStorage();
+    KillAllEnemies();
+    _endLevel = true;
+    StartRoutine(LoadGame(true));
 }
 
 } // namespace cinderline

@@ -48,9 +48,15 @@ void CelvoManager::Initialize() {
     StartRoutine(CheckConnection());
 }
 
+void CelvoManager::EnqueueEvent(BIEvent event) {
+    const std::scoped_lock lock(_queueLock);
+    _executionQueue.push_back(std::move(event));
+}
+
 void CelvoManager::Update() {
     if (!_internetConnected || _busy || !_inited || _suspended || !_connected || !_logined)
         return;
+    const std::scoped_lock lock(_queueLock);
     for (; !_executionQueue.empty(); _executionQueue.pop_front()) {
         BIEvent& event = _executionQueue.front();
         event.Stamp(_kernelSessionUid);

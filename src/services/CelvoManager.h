@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 
 namespace cinderline {
 
@@ -22,7 +23,8 @@ public:
     bool CelvoLogined() const { return _logined; }
     bool CelvoPaused() const { return _suspended; }
 
-    void EnqueueEvent(BIEvent event) { _executionQueue.push_back(std::move(event)); }
+    /// Safe on any thread.
+    void EnqueueEvent(BIEvent event);
 
     // A `time` is the `RealTime()` at which the measured stretch began. These are in CelvoManagerEvents.cpp.
     void SendUserCreated();
@@ -64,6 +66,8 @@ private:
     void MarkSignedIn();
     void CelvoStateChanged(BackendState state, bool suspended);
 
+    /// Held by a drain from start to end, so that the events of one hand-over stay together.
+    std::mutex _queueLock;
     std::deque<BIEvent> _executionQueue;
     std::optional<std::string> _kernelSessionUid;
     std::optional<DateTime> _lastPausedTime;

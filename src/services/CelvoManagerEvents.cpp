@@ -133,7 +133,12 @@ void CelvoManager::SendScreenChange(GlobalWindowState screenName, double time) {
 }
 
 void CelvoManager::SendLoadingStep(LoadingStep stepName, bool stepResult, double time) {
-    EnqueueEvent(BIEvent("LoadingStep", {{"loadingUid", StorageManager::SessionUid()},
+    // Steps that end before the saved game is loaded belong to no launch yet.
+    const std::string& launch = StorageManager::SessionUid();
+    BIEvent::Context loadingUid{"loadingUid", nullptr};
+    if (!launch.empty())
+        loadingUid.Content = launch;
+    EnqueueEvent(BIEvent("LoadingStep", {std::move(loadingUid),
                                          {"stepName", NameOf(stepName)},
                                          {"stepResult", stepResult ? 1 : 0},
                                          {"stepTime", SecondsSince(time)}}));

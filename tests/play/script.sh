@@ -1,6 +1,38 @@
 #!/usr/bin/env bash
-# Runs one playtest script from an empty data folder.
+# Runs a playtest script from a data folder of its own: PLAYTEST SCRIPT.txt [FPS]
+#
+# A line "# from: RECORD" in the script starts it from records/RECORD.json, a saved game (the "Storage" of
+# prefs.json), instead of as a new player. Beside the script, both optional:
+#   NAME.then.txt     played after the first script has quit, on the same data folder: a restart
+#   NAME.expect       bash run at the end, with the helpers below, to check what the game left behind
 set -euo pipefail
+playtest=$1
+script=$2
+fps=${3:-60}
+export FPS=$fps TZ=UTC
+base=${script%.txt}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$1" --data-dir "$data" script "$2"
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+# jq over every telemetry event as one array, e.g.: telemetry '[.[] | select(.type == "ClientBattleEndBiEvent")] | length'
+telemetry() { jq -r -s "$1" "$data/telemetry.jsonl"; }
+# jq over the saved game, e.g.: record '.Player.TotalBattles'
+record() { jq '.Storage | fromjson' "$data/prefs.json" | jq -r "$1"; }
+# NAME ACTUAL EXPECTED
+expect_eq() { [ "$2" = "$3" ] || fail "$1 is $2, expected $3"; echo "ok: $1 = $3"; }
+crash_files() { find "$data/Crashes" -type f 2>/dev/null | wc -l; }
+
+from=$(sed -n 's/^# from: *//p' "$script")
+if [ -n "$from" ]; then
+    saved="$(dirname "$script")/records/$from.json"
+    jq -n --rawfile storage "$saved" '{Storage: ($storage | fromjson | tojson)}' >"$data/prefs.json"
+fi
+"$playtest" --data-dir "$data" --fps "$fps" script "$script"
+if [ -f "$base.then.txt" ]; then
+    "$playtest" --data-dir "$data" --fps "$fps" script "$base.then.txt"
+fi
+if [ -f "$base.expect" ]; then
+    # shellcheck source=/dev/null
+    source "$base.expect"
+fi

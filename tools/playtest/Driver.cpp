@@ -1,9 +1,12 @@
 #include "Driver.h"
 
 #include "engine/input/InputRouter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "ui/controls/UIDynamicJoystick.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +16,16 @@ namespace {
 constexpr double UntilPatience = 300;
 constexpr double DragSeconds = 0.3;
 constexpr double IdlePollSeconds = 60;
+constexpr std::string_view ProvokedFault = "a fault provoked by the playtest";
+
+/// Throws once, in the middle of a frame, and goes.
+class Saboteur final : public Component {
+public:
+    void Update() override {
+        GetNode().Destroy();
+        throw std::runtime_error(std::string(ProvokedFault));
+    }
+};
 
 bool IsWithin(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || IsWithin(node->Parent(), ancestor));
@@ -22,12 +35,23 @@ bool IsWithin(const Node* node, const std::string& name) {
     return node && (node->Name() == name || IsWithin(node->Parent(), name));
 }
 
+/// The active nodes of that name in the tree, shallowest first.
+void FindActive(Node& node, const std::string& name, std::vector<Node*>& found) {
+    if (!node.IsActiveInTree())
+        return;
+    if (node.Name() == name)
+        found.push_back(&node);
+    for (const auto& child : node.Children())
+        FindActive(*child, name, found);
+}
+
 } // namespace
 
 Driver::Driver(const Options& options, DateTime start, std::uint64_t seed, int fps)
     : _clock(start), _frameTime(1.0 / fps), _log([this](const LogEntry& entry) {
           const std::scoped_lock lock(_faultMutex);
-          if (entry.Kind == LogKind::Exception && _fault.empty())
+          const bool provoked = !_provoked.empty() && entry.Message.find(_provoked) != std::string::npos;
+          if (entry.Kind == LogKind::Exception && _fault.empty() && !provoked)
               _fault = entry.Message;
       }),
       _app(options, {.Time = _clock, .Seed = seed}) {
@@ -69,6 +93,15 @@ void Driver::Away(double minutes) {
         _app.Idle();
     }
     _app.SetInBackground(false);
+    Frame();
+}
+
+void Driver::Fault() {
+    {
+        const std::scoped_lock lock(_faultMutex);
+        _provoked = ProvokedFault;
+    }
+    _app.GetScene().Root().AddChild("Saboteur").Add<Saboteur>();
     Frame();
 }
 
@@ -121,9 +154,11 @@ std::optional<Vec2> Driver::Locate(const Target& target, bool pressable) {
     Scene& scene = _app.GetScene();
     const auto items = scene.System<CanvasSystem>().List();
     const auto* text = std::get_if<ByText>(&target);
+    bool seen = false;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const bool matches =
             text ? !item->IsControl && item->Text == text->Text : IsWithin(item->Owner, std::get<ByName>(target).Name);
+        seen = seen || matches;
         if (!matches || item->Covered)
             continue;
         const Node* pressed = scene.System<InputRouter>().PressTargetAt(item->Bounds.Center());
@@ -131,6 +166,29 @@ std::optional<Vec2> Driver::Locate(const Target& target, bool pressable) {
             items, [&](const ScreenItem& control) { return control.Owner == pressed && !control.Interactable; });
         if (!pressable || (IsWithin(item->Owner, pressed) && !disabled))
             return item->Bounds.Center();
+    }
+    if (text || seen)
+        return std::nullopt;
+    return LocateInWorld(std::get<ByName>(target).Name, pressable);
+}
+
+std::optional<Vec2> Driver::LocateInWorld(const std::string& name, bool pressable) {
+    Scene& scene = _app.GetScene();
+    const Camera* camera = scene.Find<Camera>();
+    if (!camera)
+        return std::nullopt;
+    std::vector<Node*> nodes;
+    FindActive(scene.Root(), name, nodes);
+    for (const Node* node : nodes) {
+        if (node->GetInParents<Canvas>())
+            continue;
+        const Vec2 place = camera->WorldToScreen(node->Position());
+        if (!Rect::Around(Vec2{0}, ViewSize).Contains(place))
+            continue;
+        // Only where nothing but the touch surface over the world is in the way.
+        const Node* pressed = scene.System<InputRouter>().PressTargetAt(place);
+        if (!pressable || !pressed || pressed->Get<UIDynamicJoystick>())
+            return place;
     }
     return std::nullopt;
 }

@@ -7,7 +7,8 @@
 
 namespace cinderline {
 
-/// Something on the screen: by what it reads, by its node's name, or by its place in view units.
+/// Something on the screen: by what it reads, by its node's name (a control, or else a node of the world), or by its
+/// place in view units.
 struct ByText {
     std::string Text;
 };
@@ -33,6 +34,9 @@ public:
     void Hold(const Target& target, double seconds);
     void Drag(Vec2 from, Vec2 to);
     void Away(double minutes);
+    /// Throws an exception inside the game's next frame, as a fault in its code would. The game is then expected to
+    /// report the crash; this one exception does not fail the run.
+    void Fault();
     void Shot(const std::filesystem::path& file);
     /// A line for each visible text and control.
     std::string DescribeScreen();
@@ -44,11 +48,15 @@ private:
     void Touch(InputEvent::Kind kind, Vec2 position);
     /// Where it is, if it can be seen and, for `pressable`, a press there would reach it.
     std::optional<Vec2> Locate(const Target& target, bool pressable);
+    /// Where an active world node of that name is seen.
+    std::optional<Vec2> LocateInWorld(const std::string& name, bool pressable);
 
     VirtualClock _clock;
     double _frameTime;
     std::mutex _faultMutex;
     std::string _fault;
+    /// The message of the exception that `Fault` provokes.
+    std::string _provoked;
     EngineLog::Subscription _log;
     App _app;
 };

@@ -48,12 +48,14 @@ void RunStep(const std::string& step, std::istream& words, Driver& driver) {
         driver.Drag(from, NextPlace(words));
     } else if (step == "away") {
         driver.Away(Next<double>(words, "MINUTES"));
+    } else if (step == "fault") {
+        driver.Fault();
     } else if (step == "screen") {
         std::cout << driver.DescribeScreen();
     } else if (step == "shot") {
         driver.Shot(Next<std::string>(words, "FILE.png"));
     } else {
-        throw std::runtime_error("the steps are wait, until, tap, hold, drag, away, screen and shot");
+        throw std::runtime_error("the steps are wait, until, tap, hold, drag, away, fault, screen and shot");
     }
     if (std::string extra; words >> extra)
         throw std::runtime_error(fmt::format("\"{}\" is one word too many", extra));

@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 #include <unwind.h>
 
+#include <utility>
+
 namespace cinderline {
 namespace {
 thread_local StackTrace lastThrow;
-}
+thread_local bool keepLastThrow = false;
+} // namespace
 
 StackTrace StackTrace::Here() {
     StackTrace trace;
@@ -20,6 +23,12 @@ StackTrace StackTrace::Here() {
 
 const StackTrace& StackTrace::LastThrow() {
     return lastThrow;
+}
+
+void StackTrace::Rethrow(const std::exception_ptr& fault, const StackTrace& origin) {
+    lastThrow = origin;
+    keepLastThrow = true;
+    std::rethrow_exception(fault);
 }
 
 std::string StackTrace::ToString() const {
@@ -40,6 +49,7 @@ std::string StackTrace::ToString() const {
 extern "C" _Unwind_Reason_Code _Unwind_RaiseException(_Unwind_Exception* exception) {
     static const auto raise =
         reinterpret_cast<decltype(&_Unwind_RaiseException)>(dlsym(RTLD_NEXT, "_Unwind_RaiseException"));
-    cinderline::lastThrow = cinderline::StackTrace::Here();
+    if (!std::exchange(cinderline::keepLastThrow, false))
+        cinderline::lastThrow = cinderline::StackTrace::Here();
     return raise(exception);
 }

@@ -11,8 +11,11 @@ void Body::Describe(Fields& fields) {
 }
 
 void Body::Update() {
-    GetNode().Translate(Velocity * DeltaTime());
-    Velocity *= std::exp(-Drag * DeltaTime());
+    // It goes as far as the dying velocity carries it meanwhile, so that it coasts equally far at any frame rate.
+    const float seconds = DeltaTime();
+    const float decay = std::exp(-Drag * seconds);
+    GetNode().Translate(Velocity * (Drag > 0 ? (1 - decay) / Drag : seconds));
+    Velocity *= decay;
 }
 
 } // namespace cinderline

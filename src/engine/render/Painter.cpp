@@ -24,16 +24,23 @@ Vec2 ToPage(const SpriteInfo& sprite, Vec2 uv) {
     return pixel / Vec2(sprite.Page->Width(), sprite.Page->Height());
 }
 
-/// Where a nine-slice is cut along one axis: in the rectangle it fills, and 0..1 in the sprite.
+/// Where a nine-slice is cut along one axis: in the rectangle it fills, and 0..1 in the sprite for each of its three
+/// slices.
 struct Cuts {
     std::array<float, 4> Drawn;
-    std::array<float, 4> Source;
+    std::array<Vec2, 3> Source;
 };
 
-Cuts Cut(float from, float to, float firstRim, float lastRim, float spriteLength) {
+/// The stretched middle stays half a texel clear of each rim: a filter that reached across would blend the rim's
+/// colour into all of it. `texels` is the sprite's length in its page's pixels.
+Cuts Cut(float from, float to, float firstRim, float lastRim, float spriteLength, float texels) {
     const float squeeze = firstRim + lastRim > to - from ? (to - from) / (firstRim + lastRim) : 1;
-    return {{from, from + firstRim * squeeze, to - lastRim * squeeze, to},
-            {0, firstRim / spriteLength, 1 - lastRim / spriteLength, 1}};
+    const float firstCut = firstRim / spriteLength;
+    const float lastCut = 1 - lastRim / spriteLength;
+    const float inset = std::min(0.5f / texels, std::max(lastCut - firstCut, 0.f) / 2);
+    return {
+        {from, from + firstRim * squeeze, to - lastRim * squeeze, to},
+        {{{0, firstCut}, {firstCut + (firstRim > 0 ? inset : 0), lastCut - (lastRim > 0 ? inset : 0)}, {lastCut, 1}}}};
 }
 
 } // namespace
@@ -70,12 +77,13 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& transfor
 
 void Painter::DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
     const SpriteBorder& border = sprite.Border();
-    const Cuts across = Cut(rect.Min.x, rect.Max.x, border.Left, border.Right, sprite.Size().x);
-    const Cuts up = Cut(rect.Min.y, rect.Max.y, border.Bottom, border.Top, sprite.Size().y);
+    const Vec2 texels = sprite.Info().Pixels.Size();
+    const Cuts across = Cut(rect.Min.x, rect.Max.x, border.Left, border.Right, sprite.Size().x, texels.x);
+    const Cuts up = Cut(rect.Min.y, rect.Max.y, border.Bottom, border.Top, sprite.Size().y, texels.y);
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             const Rect slice{{across.Drawn[x], up.Drawn[y]}, {across.Drawn[x + 1], up.Drawn[y + 1]}};
-            const Rect part{{across.Source[x], up.Source[y]}, {across.Source[x + 1], up.Source[y + 1]}};
+            const Rect part{{across.Source[x][0], up.Source[y][0]}, {across.Source[x][1], up.Source[y][1]}};
             if (!slice.IsEmpty())
                 DrawSpritePart(sprite, slice, part, transform, tint, blend);
         }

@@ -11,7 +11,7 @@ const Wait* Routine::Resume(const bool& stopped) {
 
         if (_frame.done()) {
             if (_frame.promise().Fault)
-                std::rethrow_exception(_frame.promise().Fault);
+                _frame.promise().RethrowFault();
             break;
         }
         if (!innermost.done() && !innermost.promise().Awaited._frame)

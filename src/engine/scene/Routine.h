@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/StackTrace.h"
+
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -50,14 +53,18 @@ struct Routine::promise_type {
     Wait Waiting;
     Routine Awaited{nullptr};
     std::exception_ptr Fault;
+    /// Where the fault was thrown, which the frames that carry it out of the routine would hide.
+    std::unique_ptr<StackTrace> FaultOrigin;
+
+    [[noreturn]] void RethrowFault() const { StackTrace::Rethrow(Fault, *FaultOrigin); }
 
     /// Hands a fault of the awaited routine on to its caller.
     struct AwaitedEnd : std::suspend_always {
         promise_type& Caller;
         void await_resume() const {
             const Routine ended = std::move(Caller.Awaited);
-            if (const auto fault = ended._frame.promise().Fault)
-                std::rethrow_exception(fault);
+            if (ended._frame.promise().Fault)
+                ended._frame.promise().RethrowFault();
         }
     };
 
@@ -65,7 +72,10 @@ struct Routine::promise_type {
     std::suspend_always initial_suspend() const noexcept { return {}; }
     std::suspend_always final_suspend() const noexcept { return {}; }
     void return_void() const {}
-    void unhandled_exception() { Fault = std::current_exception(); }
+    void unhandled_exception() {
+        Fault = std::current_exception();
+        FaultOrigin = std::make_unique<StackTrace>(StackTrace::LastThrow());
+    }
 
     std::suspend_always await_transform(Wait wait) {
         Waiting = wait;

@@ -1,6 +1,9 @@
 #include "engine/video/MovieDecoder.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/render/Picture.h"
+
+#include <fmt/format.h>
 
 #include <theora/theoradec.h>
 
@@ -12,6 +15,7 @@
 namespace cinderline {
 namespace {
 
+constexpr std::string_view PageSignature = "OggS";
 constexpr std::string_view TheoraSignature = "\x80theora";
 constexpr std::string_view VorbisSignature = "\x01vorbis";
 constexpr int HeaderPackets = 3;
@@ -54,24 +58,55 @@ struct MovieDecoder::State {
         throw std::runtime_error(Path.string() + ": " + problem);
     }
 
-    ogg_page NextPage() {
-        ogg_page page;
-        while (ogg_sync_pageout(&Sync, &page) != 1) {
+    /// False at the end of a damaged movie, which ends where what is left of it ends.
+    bool NextPage(ogg_page& page) {
+        for (int result = 0; (result = ogg_sync_pageout(&Sync, &page)) != 1;) {
+            if (result < 0) {
+                NoteDamage(); // Bytes that make no whole page were skipped: what follows may still be sound.
+                continue;
+            }
             File.read(ogg_sync_buffer(&Sync, ReadSize), ReadSize);
-            if (File.gcount() == 0)
-                Fail(HasPictures ? "the movie is cut off" : "expected an Ogg Theora movie");
             ogg_sync_wrote(&Sync, File.gcount());
+            if (File.gcount() > 0 || SkipToNextPage())
+                continue;
+            if (!HasPictures)
+                Fail("expected an Ogg Theora movie");
+            if (!IsDamaged)
+                Fail("the movie is cut off");
+            return false;
         }
-        return page;
+        return true;
     }
 
-    /// The next packet of the picture stream; false after its last.
+    /// At the end of the file, a page that waits for more bytes than are left was either cut off or has a damaged
+    /// length. It was damaged when another page follows it.
+    bool SkipToNextPage() {
+        const std::string_view rest(reinterpret_cast<const char*>(Sync.data) + Sync.returned,
+                                    static_cast<std::size_t>(Sync.fill - Sync.returned));
+        const std::size_t next = rest.empty() ? std::string_view::npos : rest.find(PageSignature, 1);
+        if (next == std::string_view::npos)
+            return false;
+        NoteDamage();
+        const std::string following(rest.substr(next));
+        ogg_sync_reset(&Sync);
+        std::ranges::copy(following, ogg_sync_buffer(&Sync, static_cast<long>(following.size())));
+        ogg_sync_wrote(&Sync, static_cast<long>(following.size()));
+        return true;
+    }
+
+    /// The next packet of the picture stream; false after its last. A gap left by a damaged page is passed over.
     bool NextPacket(ogg_packet& packet) {
         int result = 0;
-        while ((result = ogg_stream_packetout(&Stream, &packet)) == 0) {
+        while ((result = ogg_stream_packetout(&Stream, &packet)) != 1) {
+            if (result < 0) {
+                NoteDamage();
+                continue;
+            }
             if (ogg_stream_eos(&Stream) != 0)
                 return false;
-            ogg_page page = NextPage();
+            ogg_page page;
+            if (!NextPage(page))
+                return false;
             HasSound = HasSound || Announces(page, VorbisSignature);
             if (!HasPictures && Announces(page, TheoraSignature)) {
                 HasPictures = true;
@@ -80,9 +115,15 @@ struct MovieDecoder::State {
             if (HasPictures)
                 ogg_stream_pagein(&Stream, &page); // Turns down the pages of other streams.
         }
-        if (result < 0)
-            Fail("a piece of the movie is missing");
         return true;
+    }
+
+    /// Says once what is wrong, and where: the movie plays on, with some pictures missing or garbled.
+    void NoteDamage() {
+        if (std::exchange(IsDamaged, true))
+            return;
+        const double seconds = double(PicturesDecoded) * Info.fps_denominator / std::max(Info.fps_numerator, 1u);
+        EngineLog::Warning(fmt::format("{}: the movie is damaged after {:.1f} s; it plays on", Path.string(), seconds));
     }
 
     std::filesystem::path Path;
@@ -95,7 +136,8 @@ struct MovieDecoder::State {
     th_dec_ctx* Decoder = nullptr;
     bool HasPictures = false;
     bool HasSound = false;
-    int PicturesDecoded = 0;
+    bool IsDamaged = false;
+    ogg_int64_t PicturesDecoded = 0;
 };
 
 MovieDecoder::MovieDecoder(const std::filesystem::path& file) : _state(std::make_unique<State>(file)) {
@@ -135,8 +177,10 @@ bool MovieDecoder::NextPicture() {
     if (!_state->NextPacket(packet))
         return false;
     if (th_decode_packetin(_state->Decoder, &packet, nullptr) < 0)
-        _state->Fail("a picture is damaged");
-    ++_state->PicturesDecoded;
+        _state->NoteDamage();
+    // A page's last packet says which picture it is, which puts the count right again after a gap.
+    const ogg_int64_t picture = packet.granulepos >= 0 ? th_granule_frame(_state->Decoder, packet.granulepos) : -1;
+    _state->PicturesDecoded = picture >= 0 ? picture + 1 : _state->PicturesDecoded + 1;
     return true;
 }
 

@@ -7,8 +7,8 @@ namespace cinderline {
 
 class Picture;
 
-/// Reads the Theora pictures of an Ogg file, one after another. Throws on a file that is missing, holds no movie, is
-/// damaged or ends before its last picture.
+/// Reads the Theora pictures of an Ogg file, one after another. Throws on a file that is missing, holds no movie, has
+/// a damaged header or ends before its last picture. Damage further on is logged as a warning and passed over.
 class MovieDecoder {
 public:
     explicit MovieDecoder(const std::filesystem::path& file);

@@ -3,9 +3,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineLog.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/video/MovieDecoder.h"
+
+#include <fmt/format.h>
 
 namespace cinderline {
 
@@ -37,9 +40,16 @@ void VideoPlayer::Play() {
         return;
     _state = State::Playing;
     _startedAt = RealTime();
-    if (_movie->Decoder.HasSound()) {
+    if (_movie->Decoder.HasSound())
+        PlaySound();
+}
+
+void VideoPlayer::PlaySound() {
+    try {
         Audio& audio = Provided<Audio>();
-        Attempt([&] { _sound = audio.PlayFile(_movie->File, *audio.Catalog().FindBus(MusicBus)); });
+        _sound = audio.PlayFile(_movie->File, *audio.Catalog().FindBus(MusicBus));
+    } catch (const std::runtime_error& error) {
+        EngineLog::Warning(fmt::format("{}; the movie plays on without it", error.what()));
     }
 }
 

@@ -11,7 +11,8 @@ namespace cinderline {
 class Voice;
 
 /// Plays an Ogg Theora movie in real time, fitted into its node's rectangle on black, with its sound on the music bus.
-/// Nothing that is wrong with the file throws: the player stops and raises `OnError`.
+/// Nothing that is wrong with the file throws. Damage that can be passed over, in the pictures or the sound, is logged
+/// as a warning and the movie plays on; otherwise the player stops and raises `OnError`.
 class VideoPlayer final : public Graphic {
 public:
     Event<VideoPlayer&, const std::string&> OnError;
@@ -38,6 +39,8 @@ private:
     enum class State { Waiting, Playing, Ended };
     struct Movie;
 
+    /// A sound that cannot be played leaves the movie silent.
+    void PlaySound();
     /// Runs a step that reads the file.
     void Attempt(const std::function<void()>& step);
     void ShowPictureAt(double seconds);

@@ -13,7 +13,7 @@ namespace cinderline {
 struct BIEvent {
     struct Context {
         std::string Key;
-        std::variant<int, float, double, std::string, DeviceInfo, TrainStats, BattleStats> Content;
+        std::variant<std::nullptr_t, int, float, double, std::string, DeviceInfo, TrainStats, BattleStats> Content;
     };
 
     /// Fixes the id, the time and what is known of the device.

@@ -1,4 +1,5 @@
 #include "engine/content/ComponentType.h"
+#include "engine/content/Template.h"
 #include "engine/physics/Collider.h"
 #include "support/Stage.h"
 
@@ -46,9 +47,118 @@ struct Probe : Component {
 };
 CINDERLINE_COMPONENT(Probe);
 
+/// What the parts of a frame did, in order.
+struct Diary : SceneSystem {
+    void BeginFrame() override { Seen.push_back("input"); }
+    void FixedStep() override { Seen.push_back("physics"); }
+    void EndFrame() override { Seen.push_back("layout"); }
+    std::vector<std::string> Seen;
+};
+
+/// Notes its callbacks in the scene's diary.
+struct Chronicle : Component {
+    Handle<Node> Other;
+    bool Late = false;
+    bool Faulty = false;
+    std::shared_ptr<int> Memory = std::make_shared<int>();
+
+    void Describe(Fields& fields) override {
+        fields("Other", Other);
+        fields("Late", Late);
+        fields("Faulty", Faulty);
+    }
+    int CreationOrder() const override { return Late ? 1 : 0; }
+    void Note(const std::string& what) { GetScene().System<Diary>().Seen.push_back(GetNode().Name() + " " + what); }
+
+    void Create() override { Note("create" + (Other ? " seeing " + Other->Name() : "")); }
+    void Start() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override {
+        if (Faulty)
+            throw std::out_of_range("bad index");
+        Note("update");
+    }
+    void Animate() override { Note("animate"); }
+    void LateUpdate() override { Note("late"); }
+
+    Routine Every(Wait wait, std::string what) {
+        while (true) {
+            co_await wait;
+            Note(what);
+        }
+    }
+};
+CINDERLINE_COMPONENT(Chronicle);
+
 struct SceneTest : testing::Test, Stage {
     Probe& P = Root().AddChild("P").Add<Probe>();
+
+    std::vector<std::string> TakeDiary() { return std::exchange(World.System<Diary>().Seen, {}); }
 };
+
+TEST_F(SceneTest, AFrameRunsItsPartsInTheirOrder) {
+    Fps = 40; // One fixed step a frame.
+    auto& chronicle = Load(R"({"name": "A", "Chronicle": {}})").Require<Chronicle>();
+    chronicle.StartRoutine(chronicle.Every(EndOfFrame{}, "end of frame"));
+    chronicle.StartRoutine(chronicle.Every(NextFrame{}, "routine"));
+    Step();
+    TakeDiary();
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("input", "A fixed", "physics", "A update", "A routine", "A animate", "A late",
+                                         "A end of frame", "layout"));
+}
+
+TEST_F(SceneTest, LoadingCreatesEveryPartOnceWithItsReferencesAndStartsItBeforeItsFirstUpdate) {
+    Load(R"({"name": "Depot", "children": [
+              {"name": "Clock", "Chronicle": {"Late": true, "Other": "Hidden"}},
+              {"name": "Hidden", "active": false, "Chronicle": {"Other": "Clock"}},
+              {"name": "Yard", "Chronicle": {}}]})");
+    EXPECT_THAT(TakeDiary(), ElementsAre("Hidden create seeing Clock", "Yard create", "Clock create seeing Hidden"));
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Yard start", "Clock start", "input", "Yard update", "Clock update",
+                                         "Yard animate", "Clock animate", "Yard late", "Clock late", "layout"))
+        << "in the order of their creation";
+    Root().Find("Hidden")->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Hidden start", "Hidden update"}));
+    EXPECT_THAT(TakeDiary(), testing::Not(testing::Contains(HasSubstr("create"))));
+}
+
+TEST_F(SceneTest, ADestroyedNodeLeavesTheTreeAtOnceAndIsFreedAtTheFramesEnd) {
+    Node& wreck = Load(R"({"name": "Wreck", "children": [{"name": "Part", "Chronicle": {}}]})");
+    const Handle<Node> part = Root().Find("Part");
+    const std::weak_ptr<int> memory = part->Require<Chronicle>().Memory;
+    TakeDiary();
+    wreck.Destroy();
+    EXPECT_EQ(Root().Find("Part"), nullptr);
+    EXPECT_FALSE(part);
+    EXPECT_FALSE(memory.expired());
+    Step();
+    EXPECT_TRUE(memory.expired());
+    EXPECT_THAT(TakeDiary(), testing::Not(testing::Contains(HasSubstr("Part"))));
+}
+
+TEST_F(SceneTest, AFaultInOneCallbackSparesTheRestAndAStallIsNoLeap) {
+    Load(R"({"children": [{"name": "Broken", "Chronicle": {"Faulty": true}}, {"name": "Sound", "Chronicle": {}}]})");
+    Step();
+    Time.Advance(5);
+    Step();
+    EXPECT_FLOAT_EQ(World.Time().Delta, FrameTime::MaxDelta);
+    EXPECT_THAT(TakeDiary(), testing::Contains("Sound update").Times(2));
+    EXPECT_EQ(TakeLog(LogKind::Exception).size(), 2u);
+}
+
+TEST_F(SceneTest, ACopyIsMadeAsAuthoredAndKeepsItsReferencesInside) {
+    Node& wagon = Load(R"({"name": "Wagon", "children": [
+                            {"name": "Gun", "Chronicle": {"Other": "Hatch"}}, {"name": "Hatch"}]})");
+    wagon.Find("Hatch")->SetName("Renamed");
+    wagon.SetPosition({300, 0});
+    Node& copy = Copy(wagon, Root());
+    EXPECT_EQ(copy.Position(), Vec2(0, 0));
+    Node* hatch = copy.Find("Hatch");
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(copy.Find("Gun")->Require<Chronicle>().Other, hatch);
+}
 
 TEST_F(SceneTest, OnlyGameTimeWaitsStandStillInAPause) {
     World.SetTimeScale(0);

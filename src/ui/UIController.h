@@ -1,0 +1,190 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "data/Item.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <optional>
+
+namespace cinderline {
+
+class BaseObject;
+class ButtonLongPress;
+class Carriage;
+class FollowCamera;
+class Game;
+class Train;
+class UIAbility;
+class UIDefeatPopup;
+class UIDepotScreen;
+class UIDialogPopup;
+class UIDynamicJoystick;
+class UIFade;
+class UILevelScreen;
+class UILoadingScreen;
+class UIPopup;
+class UIRoadmapScreen;
+class UITopPanel;
+class UIWinPopup;
+class VideoPlayer;
+
+/// The hub of the interface. It switches the screens, runs the popups, turns what the screens report into calls on
+/// the game, and hands the game's news to the panels that show it. It owns no game rule.
+class UIController final : public Component {
+public:
+    using Carriages = std::vector<Handle<Carriage>>;
+
+    // Set in the scene.
+    Handle<cinderline::Game> Game;
+    Handle<cinderline::VideoPlayer> VideoPlayer;
+    Handle<ButtonLongPress> SkipVideo;
+    /// Its `Busy` holds back the depot's view changes.
+    Handle<FollowCamera> NCamera;
+    /// What a tap on the world may hit.
+    std::vector<PhysicsLayer> TouchColliderLayers{PhysicsLayer::Touch};
+    Handle<UIFade> FadeScreen;
+    Handle<UITopPanel> TopPanel;
+    /// Invisible, over the world: it reads the drags and taps on it.
+    Handle<UIDynamicJoystick> DJoystick;
+    Handle<UILoadingScreen> LoadingScreen;
+    Handle<UIDepotScreen> DepotScreen;
+    Handle<UILevelScreen> LevelScreen;
+    Handle<UIRoadmapScreen> RoadmapScreen;
+    Handle<UIPopup> MessagePopup;
+    /// Leave the battle for the depot?
+    Handle<UIDialogPopup> ResetPopup;
+    Handle<UIDialogPopup> NoFuelPopup;
+    Handle<UIWinPopup> WinPopup;
+    Handle<UIDefeatPopup> DefeatPopup;
+
+    /// Camera speeds for swipes and depot looks, and for looks in a level; copied from the configuration.
+    float TouchScrollSpeed = 1;
+    float LevelScrollSpeed = 1;
+
+    /// The carriage the view is on, 0 for the locomotive.
+    int LookIndex() const { return _lookIndex; }
+    bool IsInput() const { return _isInput; }
+    /// Also enables or disables the top bar's store, fuel and menu controls.
+    void SetIsInput(bool value);
+    cinderline::GlobalWindowState GlobalWindowState() const { return _globalWindowState; }
+    cinderline::DepotState DepotState() const { return _depotState; }
+    /// The depot's ability slots.
+    const std::vector<Handle<UIAbility>>& Abilities() const;
+
+    // Called by the game.
+    void Initialize();
+    /// As if a screen had sent it.
+    void DoCommand(UICommand command, int param) { OnUICommand(command, param); }
+    void ShowLoading();
+    void UpdateLoading(int progress);
+    Routine FadeIn();
+    Routine FadeOut();
+    void ShowTimeShift(bool value);
+    void UpdateCurrencies();
+    void SetCurrency(float value, CurrencyType type);
+    void ReInit();
+
+    // Forwarded to the panels that show them.
+    /// Battle progress, 0 to 100.
+    void SetProgress(int value);
+    void SetSavePoints(const std::vector<int>& points);
+    void SetCarriages(const Carriages& carriages);
+    void SetCarriagesStats(const Train& train);
+    void AbilitiesPanelState(bool state);
+    void SetAbilities(const std::vector<ItemPtr>& items);
+    void ResetAbilitySelection();
+
+    // Popups. The callbacks run when the popup is answered.
+    void ShowMessagePopup(const std::string& header, const std::string& description, std::function<void()> func,
+                          int order);
+    /// `time` is the number of minutes until the next unit of fuel.
+    void ShowNoFuelPopup(int time);
+    void ShowWinPopup(int stars, int enemiesCount, int enemiesReward, int saveCount, int saveReward, int endReward,
+                      int passCount, int passReward, int fuel, std::function<void()> func);
+    void ShowDefeatPopup(int enemiesCount, int enemiesReward, int saveCount, int saveReward,
+                         std::function<void()> func);
+    void ShowResetPopup();
+
+    // Touch input, looks and aiming.
+    /// Once a frame while input is on: carriage to carriage in the depot (`free` false), a free camera drag in a
+    /// level (`free` true).
+    void UpdateSwipe(bool free, const Carriages& carriages);
+    /// The camera glides to the carriage; `func` runs when it is there. Without a list the last one given is used.
+    void LookAt(int index, const Carriages* carriages = nullptr, std::function<void()> func = {});
+    /// The camera is on the carriage at once.
+    void LookAtFast(int index, const Carriages* carriages = nullptr, std::function<void()> func = {});
+    /// An ability applied by a tap on a carriage.
+    void ShowAbilityRectCenter(const ItemPtr& item);
+    /// An ability aimed at a point dragged over the road, marked with its splash radius.
+    void ShowAbilityRectBottom(const ItemPtr& item, int radius);
+    void ResetAbilityRects();
+    /// Starts the cooldown of every battle slot that holds this item, and ends the aiming.
+    void DoCoolDown(const ItemPtr& item);
+    /// The intro movie, from black to black. The screen is left black for the caller.
+    Routine PlayVideo(std::string fileName);
+
+    void Describe(Fields& fields) override;
+    void Create() override;
+
+private:
+    void OnUICommand(UICommand command, int param);
+    void HideAll();
+    void ShowDepot();
+    void ShowRoadmap();
+    void ShowLevel(int level);
+    void EnterGlobalState(cinderline::GlobalWindowState state);
+    void OnLevelSelected(int index);
+    void OnCarriageSelected(int value);
+    void OnAbilitySelected(UIAbility& ability);
+    void OnPause(bool pause);
+    Routine PauseCoroutine();
+    void SetPauseControlsInteractable(bool value);
+    void OnTimeShift();
+
+    // UIControllerPopups.cpp
+    /// A timed popup reports how long it stayed up when it is answered.
+    void OpenPopup(bool timed);
+    void AnswerPopup(UIPopup& popup, std::optional<WindowType> timedAs = {}, bool playHideSound = true);
+    void RunPopupFunc();
+    void OnMessagePopupResult(bool result);
+    void OnResetPopupResult(bool result);
+    void OnNoFuelPopupResult(bool result);
+    void OnWinPopupResult(bool result);
+    void OnDefeatPopupResult(bool result);
+
+    // UIControllerInput.cpp
+    void UpdateTouch(Vec2 pos);
+    void UpdateLook();
+    BaseObject* TryGetBaseObject(Vec2 screenPosition) const;
+    void OnRightSwipe();
+    void OnLeftSwipe();
+    void SwipeTo(int index);
+    void TakeCarriages(const Carriages* carriages);
+    Routine WaitCamera(std::function<void()> func, bool waitFrame);
+    void OnAbilityRectCenter();
+    /// The carriage itself, unless it is broken.
+    static BaseObject* TargetCarriage(BaseObject* object);
+    Carriage* NearestCarriage(Vec2 position) const;
+    void OnAbilityDraged(Vec2 pos);
+    void OnSkipVideo() { _skipVideo = true; }
+    void VideoError(const std::string& message);
+
+    int _lookIndex = 0;
+    bool _isInput = false;
+    cinderline::GlobalWindowState _globalWindowState = cinderline::GlobalWindowState::Loading;
+    double _globalStateTime = 0;
+    cinderline::DepotState _depotState = cinderline::DepotState::Default;
+    Carriages _carriages;
+    std::function<void()> _popupFunc;
+    double _showWindowTime = 0;
+    RoutineHandle _pauseRoutine;
+
+    bool _dragStarted = false;
+    AbilityRect _abilityMode = AbilityRect::None;
+    ItemPtr _abilityItem;
+    bool _skipVideo = false;
+};
+
+} // namespace cinderline

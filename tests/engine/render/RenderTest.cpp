@@ -1,0 +1,242 @@
+#include "engine/render/LightningLine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/Text.h"
+#include "support/UiStage.h"
+
+#include <gmock/gmock.h>
+
+namespace cinderline {
+
+inline void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("rgba({}, {}, {}, {})", pixel.R, pixel.G, pixel.B, pixel.A);
+}
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+/// Draws the world and then the canvases, as the game does, at half a pixel a unit.
+struct RenderTest : UiStage {
+    void Draw() {
+        Painter painter{_target};
+        WorldRenderer().Draw(Root(), painter);
+        Canvases().Draw(painter);
+        painter.Flush();
+    }
+    Pixel At(Vec2 viewPoint) const {
+        const Vec2 pixel = Letterbox{_target.PixelSize()}.ToPixels(viewPoint);
+        return _target.Result().At(int(pixel.x), int(pixel.y));
+    }
+
+private:
+    SoftwareTarget _target{ViewSize / 2.f};
+};
+
+TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
+    // Three texels square: a red rim one texel thick round a blue middle of one.
+    Picture pixels(3, 3, Red);
+    pixels.At(1, 1) = Blue;
+    const Texture page(pixels);
+    const SpriteInfo framed{.Page = &page, .Pixels = {{0, 0}, {3, 3}}, .Size = {3, 3}, .Border = {1, 1, 1, 1}};
+
+    SoftwareTarget target;
+    Painter painter{target};
+    painter.DrawSprite(Sprite(framed), Rect::Around({}, {600, 400}), {}, {});
+    painter.Flush();
+    const Picture& drawn = target.Result();
+    const int left = 960 - 300, top = 540 - 200;
+    EXPECT_EQ(drawn.At(left, top + 200), Red);
+    EXPECT_EQ(drawn.At(left + 300, top), Red);
+    for (int y = top + 1; y < top + 399; y += 7)
+        for (int x = left + 1; x < left + 599; x += 7)
+            ASSERT_EQ(drawn.At(x, y), Blue) << x << ", " << y;
+}
+
+TEST_F(RenderTest, OrdersDecideWhatIsOnTopAndTheCameraWhereItIs) {
+    const auto box = [](const char* color, const char* more = "") {
+        return fmt::format(R"({{"SpriteRenderer": {{"Size": 200, "Color": "{}"{}}}}})", color, more);
+    };
+    const struct {
+        std::string Scene;
+        Pixel Expected;
+    } cases[] = {
+        {"[" + box("#ff0000") + "," + box("#0000ff") + "]", Blue},
+        {"[" + box("#ff0000", R"(, "Order": 1)") + "," + box("#0000ff") + "]", Red},
+        {"[" + box("#ff0000", R"(, "OrderOffset": 1)") + "," + box("#0000ff") + "]", Red},
+        {R"([{"DrawGroup": {"Order": 2}, "children": [)" + box("#ff0000") + "]}," + box("#0000ff", R"(, "Order": 1)") +
+             "]",
+         Red},
+        {R"([{"DrawGroup": {"Order": 2, "Visible": false}, "children": [)" + box("#ff0000") + "]}," + box("#0000ff") +
+             "]",
+         Blue},
+        {R"([{"DrawGroup": {"Tint": "#00ff00"}, "children": [)" + box("#ffff00") + "]}]", Green},
+    };
+    for (const auto& [scene, expected] : cases) {
+        Node& world = Load(R"({"children": )" + scene + "}");
+        Draw();
+        EXPECT_EQ(At({0, 0}), expected) << scene;
+        world.Destroy();
+    }
+
+    Load(R"({"position": [500, 0], "Camera": {"Background": "#00ff00"}})");
+    Load(box("#ff0000")).SetPosition({500, 0});
+    Draw();
+    EXPECT_EQ(At({0, 0}), Red);
+    EXPECT_EQ(At({300, 0}), Green);
+}
+
+TEST_F(RenderTest, AMeshTakesItsTintAndStretchesItsTailBack) {
+    auto& mesh = Load(R"({"MeshRenderer": {"Size": [200, 40]}})").Require<MeshRenderer>();
+    mesh.SetColor(MeshRenderer::TintColor, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(At({-100, 0}), Blue);
+    EXPECT_EQ(At({100, 0}), Black) << "the head is at the node";
+    EXPECT_EQ(At({-300, 0}), Black);
+
+    mesh.SetFloat(MeshRenderer::VertexOffset, 200);
+    Draw();
+    EXPECT_EQ(At({-300, 0}), Blue);
+    EXPECT_THROW(mesh.SetColor("_Color", {}), std::invalid_argument);
+}
+
+TEST_F(RenderTest, ALineIsARibbonThroughItsPoints) {
+    Load(R"({"LineRenderer": {"Width": 40, "Color": "#00ff00", "Points": [[-600, 0], [0, 0], [0, 400]]}})");
+    Draw();
+    EXPECT_EQ(At({-300, 0}), Green);
+    EXPECT_EQ(At({0, 200}), Green);
+    EXPECT_EQ(At({-300, 60}), Black);
+    EXPECT_EQ(At({300, 200}), Black);
+}
+
+TEST_F(RenderTest, ALightningLineJoinsItsEndsWithAJaggedBoltThatFlickers) {
+    Node& bolt = Load(R"({"LineRenderer": {"Width": 6, "Color": "#0000ff", "Additive": true},
+                          "LightningLine": {"StartPosition": [-600, -100], "EndPosition": [600, 100],
+                                            "Amplitude": 30, "Interval": 0.05}})");
+    const auto& lightning = bolt.Require<LightningLine>();
+    const auto trace = [&] {
+        std::vector<Vec2> points;
+        lightning.Trace(0, points);
+        return points;
+    };
+    const std::vector<Vec2> first = trace();
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_EQ(first.front(), lightning.StartPosition);
+    EXPECT_EQ(first.back(), lightning.EndPosition);
+    const Vec2 along = Normalized(lightning.EndPosition - lightning.StartPosition);
+    float farthest = 0;
+    for (const Vec2 point : first) {
+        const Vec2 offset = point - lightning.StartPosition;
+        farthest = std::max(farthest, std::abs(offset.x * along.y - offset.y * along.x));
+    }
+    EXPECT_GT(farthest, 5) << "it is jagged";
+    EXPECT_LE(farthest, 30) << "within its amplitude";
+
+    Draw();
+    EXPECT_EQ(At({-598, -100}), Blue);
+    EXPECT_EQ(At({598, 100}), Blue);
+    Step(2);
+    EXPECT_EQ(trace(), first) << "a shape lasts for its interval";
+    Step(2);
+    EXPECT_NE(trace(), first);
+}
+
+TEST_F(RenderTest, AdditiveParticlesGlowWhereTheyCrowd) {
+    const auto burst = [&](bool additive) -> ParticleSystem& {
+        return Load(fmt::format(R"({{"ParticleSystem": {{"Additive": {}, "Color": "#333333", "Size": 100, "Rate": 0,
+                                    "Loop": false, "Duration": 0.5, "Bursts": [{{"Count": 3}}]}}}})",
+                                additive))
+            .Require<ParticleSystem>();
+    };
+    auto& plain = burst(false);
+    Step();
+    ASSERT_EQ(plain.Particles().size(), 3u);
+    Draw();
+    EXPECT_EQ(At({0, 0}).R, 0x33);
+    plain.GetNode().Destroy();
+
+    auto& glow = burst(true);
+    int stops = 0;
+    glow.Stopped.Add([&] { ++stops; });
+    Step();
+    Draw();
+    EXPECT_EQ(At({0, 0}), (Pixel{0x99, 0x99, 0x99, 255}));
+    EXPECT_EQ(At({200, 0}), Black);
+
+    Run(1.1);
+    EXPECT_TRUE(glow.Particles().empty());
+    EXPECT_FALSE(glow.IsPlaying());
+    EXPECT_EQ(stops, 1);
+}
+
+/// Each line's symbols, by where they were set.
+std::vector<std::string> LinesOf(const TextLayout& text) {
+    std::vector<std::string> lines;
+    float baseline = INFINITY;
+    for (const TextLayout::Placed& placed : text.Symbols()) {
+        if (placed.Pen.y != baseline)
+            lines.emplace_back();
+        baseline = placed.Pen.y;
+        lines.back() += placed.Symbol.Icon ? '@' : char(placed.Symbol.Character);
+    }
+    return lines;
+}
+
+TEST_F(RenderTest, TextWrapsAtSpacesAndBreaksOnlyAWordTooLongForItsLine) {
+    const Rect box = Rect::Around({}, {260, 400});
+    const auto fits = [&](const TextLayout& text) {
+        return std::ranges::all_of(text.Symbols(), [&](const TextLayout::Placed& placed) {
+            return placed.Symbol.Character == U' ' || placed.Pen.x + placed.Advance <= box.Max.x + 0.01f;
+        });
+    };
+    const std::string story = "Couple the tender to the gun wagon";
+    const TextLayout wrapped(story, {}, box);
+    const auto lines = LinesOf(wrapped);
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_TRUE(fits(wrapped));
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), story);
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+        EXPECT_TRUE(lines[line].ends_with(' ')) << lines[line];
+
+    EXPECT_THAT(LinesOf(TextLayout(story, {}, box, {.Wrap = false})), testing::ElementsAre(story));
+    EXPECT_THAT(LinesOf(TextLayout("Armour\nplate", {}, box)), testing::ElementsAre("Armour\n", "plate"));
+    const TextLayout longWord("Superheatedsteamengine", {}, box);
+    EXPECT_GE(longWord.LineCount(), 2);
+    EXPECT_TRUE(fits(longWord));
+
+    const TextLayout shrunk(story, {}, Rect::Around({}, {260, 40}), {.MinSize = 10});
+    EXPECT_LT(shrunk.Style().Size, 32);
+    EXPECT_LE(shrunk.Size().y, 40.01f);
+}
+
+TEST_F(RenderTest, InlineSpritesKeepTheirColoursAndLinksAnswerWhereTheyStand) {
+    EXPECT_EQ(TextLayout("<sprite=1>25", {}, {}).Symbols().front().Symbol.Icon.Name(), "ui/icons/hard");
+    EXPECT_EQ(TextLayout("<sprite=9>25", {}, {}).PlainText(), "<sprite=9>25") << "no such sprite";
+
+    Show(R"([{"name": "Note", "UiRect": {"Size": [1200, 200]}, "Text": {"Size": 80, "Color": "#0000ff",
+              "Text": "Fuel <sprite=2> <link=rules><u>rules</u></link>"}}])");
+    const auto& note = The<Text>("Note");
+    EXPECT_EQ(note.PlainText(), "Fuel  rules");
+    const TextLayout& laid =
+        TextLayout("Fuel <sprite=2> <link=rules><u>rules</u></link>", {.Size = 80}, note.Area(), {});
+    const auto centreOf = [&](std::size_t symbol) {
+        return note.GetNode().ToWorld().Point(laid.CellOf(laid.Symbols().at(symbol)).Center());
+    };
+    EXPECT_EQ(note.LinkAt(centreOf(7)), "rules");
+    EXPECT_EQ(note.LinkAt(centreOf(1)), std::nullopt);
+
+    Draw();
+    const Pixel icon = At(centreOf(5));
+    EXPECT_NE(icon, Black);
+    EXPECT_NE(icon, Blue) << "an icon is not tinted like the text";
+}
+
+} // namespace
+} // namespace cinderline

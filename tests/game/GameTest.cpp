@@ -1,0 +1,183 @@
+#include "data/LoadManager.h"
+#include "data/records/CarriageData.h"
+#include "data/records/ConfigData.h"
+#include "engine/widgets/CanvasSystem.h"
+#include "support/GameRun.h"
+#include "world/train/Train.h"
+
+#include <fstream>
+
+namespace cinderline {
+namespace {
+
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
+
+/// A player past the tutorial, with the start train.
+std::string Veteran(const std::string& currencies = R"("Soft": 300, "Hard": 10, "Fuel": 5)",
+                    const std::string& locomotive = R"({"Id": 1000, "Type": 1000, "DataId": "Pioneer", "Level": 1})") {
+    const int locomotiveId = nlohmann::json::parse(locomotive)["Id"];
+    return R"({"Player": {"LaunchNumber": 2, "TutorialStep": 1000, "CurrentGameLevel": 1, "Currencies": {)" +
+           currencies + R"(}, "Abilities": {"0": 4000}, "Items": [)" + locomotive + R"(,
+        {"Id": 2000, "Type": 2000, "DataId": "Gunwagon", "Level": 1},
+        {"Id": 3000, "Type": 3000, "DataId": "Cannon", "Level": 1},
+        {"Id": 3001, "Type": 3000, "DataId": "Gatling"},
+        {"Id": 4000, "Type": 4000, "DataId": "Fireball"}],
+        "GameLevels": [{"Index": 1, "Enabled": true}],
+        "Train": [{"Id": )" +
+           std::to_string(locomotiveId) + R"(, "Weapons": {"0": 3000, "1": 3001}}, {"Id": 2000}]}})";
+}
+
+bool Shows(GameRun& run, const std::string& text) {
+    const auto items = run.GetScene().System<CanvasSystem>().List();
+    return std::ranges::any_of(items,
+                               [&](const ScreenItem& item) { return item.Text.find(text) != std::string::npos; });
+}
+
+Player& ThePlayer() {
+    return StorageManager::Player();
+}
+
+std::string SavedText(const GameRun& run) {
+    std::ifstream file(run.Data.Path() / "prefs.json");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Starts the roadmap's current level and waits until the train rolls.
+void StartLevel(GameRun& run) {
+    ASSERT_TRUE(run.TheGame().StartGame());
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().IsLevelLoaded(); }));
+    run.Run(1.5);
+}
+
+TEST(GameStartUp, QuittingOnceTheRecordsHaveLoadedButNotTheSavedGameKeepsTheSave) {
+    GameRun run(Veteran());
+    const std::string saved = SavedText(run);
+    ASSERT_TRUE(run.RunUntil([] { return LoadManager::Inited(); }));
+    ASSERT_EQ(ThePlayer().TutorialStep(), 0) << "the saved game was read in the same frame; the window was missed";
+    run.Quit();
+    EXPECT_EQ(SavedText(run), saved);
+}
+
+struct FuelTick {
+    /// Relative to the maximum.
+    int Fuel;
+    /// Since the period of the last unit began, in periods.
+    double PeriodsAgo;
+    int Added;
+    /// Whole periods by which the start of the current period moves on.
+    int PeriodsTaken;
+};
+
+class GameFuelTimer : public testing::TestWithParam<FuelTick> {};
+
+TEST_P(GameFuelTimer, AddsWholePeriodsUpToTheMaximumAndCarriesTheRestOver) {
+    const FuelTick tick = GetParam();
+    GameRun run(Veteran());
+    run.Fps = 10;
+    run.ToDepot();
+    const ConfigData& config = *LoadManager::Config();
+    const Minutes period{config.addFuelMinutes};
+    const int fuel = config.maxFuel + tick.Fuel;
+    ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
+    const DateTime lastFuel = Now() - std::chrono::round<Ticks>(tick.PeriodsAgo * period);
+    ThePlayer().LastFuel = lastFuel;
+
+    // The timer ticked when the game loaded; the next tick is within a minute, and is looked at as it happens.
+    const bool full = tick.Fuel >= 0;
+    const bool ticked = run.RunUntil([&] { return ThePlayer().LastFuel != lastFuel; }, 61);
+    ASSERT_EQ(ticked, full || tick.Added > 0);
+    EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Fuel), fuel + tick.Added);
+    if (full) {
+        // The next period begins a minute after the tank is no longer full.
+        EXPECT_NEAR(Minutes(ThePlayer().LastFuel - Now()).count(), 1, 1e-6);
+    } else {
+        EXPECT_NEAR(Minutes(ThePlayer().LastFuel - lastFuel).count(), (tick.PeriodsTaken * period).count(), 1e-6);
+    }
+
+    run.Step(5);
+    const auto transactions = run.Events("ItemTransaction");
+    ASSERT_EQ(transactions.size(), tick.Added > 0 ? 1u : 0u);
+    if (tick.Added > 0) {
+        const auto& context = transactions.back()["standartContexts"];
+        EXPECT_EQ(context["reason"], "TimerFuel");
+        EXPECT_EQ(context["itemName"], "Fuel");
+        EXPECT_EQ(context["itemIncomeAmount"], tick.Added);
+        EXPECT_EQ(context["itemAmount"], fuel + tick.Added);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, GameFuelTimer,
+                         testing::Values(FuelTick{-4, 2.5, 2, 2}, FuelTick{-1, 2.5, 1, 2}, FuelTick{-4, 0.5, 0, 0},
+                                         FuelTick{-9, 2.5, 2, 2}, FuelTick{0, 3, 0, 0}));
+
+TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
+    for (const int fuel : {0, -2}) {
+        GameRun run(Veteran());
+        run.ToDepot();
+        ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
+        const int period = LoadManager::Config()->addFuelMinutes;
+        // Half a period and a half minute ago: the timer's last tick may have seen the whole period still ahead.
+        ThePlayer().LastFuel = Now() - std::chrono::round<Ticks>(Minutes(period / 2.0 + 0.5));
+        EXPECT_FALSE(run.TheGame().StartGame());
+        run.Step();
+        const int wait = static_cast<int>(std::ceil(period / 2.0 - 0.5));
+        EXPECT_TRUE(Shows(run, "try after " + std::to_string(wait) + " minutes")) << "fuel " << fuel;
+        EXPECT_FALSE(run.TheGame().IsStarted());
+    }
+}
+
+TEST(GameDepot, ALocomotiveThatCannotBeUsedFallsBackToTheBaseTrain) {
+    // Neither the asked-for item nor item 1000 is a usable locomotive.
+    GameRun run(Veteran(R"("Soft": 300, "Fuel": 5)", R"({"Id": 1001, "Type": 1000, "DataId": "Pioneer"})"));
+    run.ToDepot();
+    run.TheGame().LoadTrain(999);
+    const Train* train = run.TheGame().Train();
+    ASSERT_NE(train, nullptr);
+    EXPECT_EQ(train->GetItem()->DataId, DataIdOf(LoadManager::Config()->startTrain.front().item));
+    EXPECT_GT(train->GetItem()->Id, 1001);
+    EXPECT_EQ(ThePlayer().GetPart(0).Id, train->GetItem()->Id);
+}
+
+enum class LeaveAt { DuringTheStationWait, AtTheResultPopup };
+
+class GameLeave : public testing::TestWithParam<LeaveAt> {};
+
+TEST_P(GameLeave, LeavingWhileTheLevelEndsCountsTheBattleOnce) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    StartLevel(run);
+    const int battles = ThePlayer().TotalBattles();
+    run.TheGame().EndLevel(true);
+    if (GetParam() == LeaveAt::AtTheResultPopup)
+        ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().TotalBattles() > battles; }, 10));
+    else
+        run.Step();
+
+    run.TheGame().LeaveGame();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().LevelIndex() == Game::DepotLoaded; }, 10));
+    run.Run(8);
+    EXPECT_EQ(ThePlayer().TotalBattles(), battles + 1);
+    const auto ends = run.Events("BattleEnd");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends.front()["standartContexts"]["battleResult"], "leave");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, GameLeave, testing::Values(LeaveAt::DuringTheStationWait, LeaveAt::AtTheResultPopup));
+
+TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    StartLevel(run);
+    Game& game = run.TheGame();
+    game.SetTimeShift();
+    game.OnPause(true);
+    run.Step();
+    EXPECT_EQ(run.GetScene().Time().Scale, 0);
+    game.OnPause(false);
+    run.Step();
+    EXPECT_EQ(run.GetScene().Time().Scale, Game::TimeShiftValue);
+    ASSERT_TRUE(run.RunUntil([&] { return run.GetScene().Time().Scale == Game::TimeScale; }, 60));
+}
+
+} // namespace
+} // namespace cinderline
