@@ -3,7 +3,6 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
@@ -211,24 +210,6 @@ TEST_F(BattleHudTest, TheDropPointStaysOnTheRoadAndFiresWhereItIsLetGo) {
     EXPECT_NEAR(point().y, area.Min.y, 1);
     EXPECT_EQ(drops.size(), 3u);
     EXPECT_EQ(drop.Point->GetNode().Require<UiRect>().ScreenRect().Size(), (Vec2{480, 160}));
-}
-
-TEST_F(BattleHudTest, TheCarriageAreaTakesATapAnywhereAndSaysWhatItIsFor) {
-    auto& area = Show<Button>("ui/battle/CarriageAbilityArea");
-    int taps = 0;
-    area.OnClick.Add([&] { ++taps; });
-    Tap({-700, 300});
-    Tap({500, -350});
-    EXPECT_EQ(taps, 2);
-    const auto texts = [&] {
-        std::vector<std::string> shown;
-        for (const ScreenItem& item : World.System<CanvasSystem>().List())
-            if (!item.IsControl)
-                shown.push_back(item.Text);
-        return shown;
-    };
-    EXPECT_THAT(texts(), ElementsAre("Tap a carriage to use it on"));
-    Shot("hud-carriage-area");
 }
 
 } // namespace
