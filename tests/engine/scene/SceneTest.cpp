@@ -138,6 +138,36 @@ TEST_F(SceneTest, ADestroyedNodeLeavesTheTreeAtOnceAndIsFreedAtTheFramesEnd) {
     EXPECT_THAT(TakeDiary(), testing::Not(testing::Contains(HasSubstr("Part"))));
 }
 
+/// Destroys a node at the very end of a frame, after the last routines have run.
+struct LateWrecker : SceneSystem {
+    void EndFrame() override {
+        if (Target)
+            Target->Destroy();
+    }
+    Handle<Node> Target;
+};
+
+/// Notes, as it goes, whether the owner of its routine still exists.
+struct Sentry {
+    std::weak_ptr<int> OwnersMemory;
+    std::vector<bool>& Seen;
+    ~Sentry() { Seen.push_back(!OwnersMemory.expired()); }
+};
+
+Routine Watch(std::weak_ptr<int> ownersMemory, std::vector<bool>& seen) {
+    const Sentry sentry{std::move(ownersMemory), seen};
+    co_await Seconds{100};
+}
+
+TEST_F(SceneTest, ARoutineEndsBeforeItsOwnerIsFreedHoweverLateTheOwnerGoes) {
+    auto& owner = Load(R"({"Chronicle": {}})").Require<Chronicle>();
+    std::vector<bool> ownerWasThere;
+    owner.StartRoutine(Watch(owner.Memory, ownerWasThere));
+    World.System<LateWrecker>().Target = &owner.GetNode();
+    Step(2);
+    EXPECT_THAT(ownerWasThere, ElementsAre(true));
+}
+
 TEST_F(SceneTest, AFaultInOneCallbackSparesTheRestAndAStallIsNoLeap) {
     Load(R"({"children": [{"name": "Broken", "Chronicle": {"Faulty": true}}, {"name": "Sound", "Chronicle": {}}]})");
     Step();
