@@ -72,11 +72,8 @@ public:
     void ResetGame();
 
     // GameDepot.cpp: the train and ability slots, and what a tap in the depot selects.
-    /// Rebuilds the train, the ability slots, the camera and the scenery for the depot or level just loaded.
-    void ReInit();
+    /// Builds the player's train around that locomotive, or around the base locomotive when it cannot be used.
     void LoadTrain(int itemId);
-    void LoadTutorialTrain();
-    void LoadTutorialAbilities();
     /// Selects again by the depot's view, after the camera moved or the view changed.
     void UpdateLook();
     /// A tap on a world object: a selection in the depot, a tapped fire or weak spot in a level.
@@ -97,6 +94,7 @@ public:
     // GameAbilities.cpp
     /// An ability button was pressed: in the depot it selects the slot, in a level it aims.
     void SelectedAbility(UIAbility& ability);
+    /// Shows the aiming area for the slot's ability, or puts away the one that is up.
     bool PrepareAbility(UIAbility& ability);
     /// The ability was dropped at `pos` (splash abilities) or on `bo` (carriage abilities).
     Routine ExecuteAbility(ItemPtr item, BaseObject* bo, Vec2 pos);
@@ -186,6 +184,11 @@ private:
     Routine LoadDepot(UICommand command);
 
     // GameDepot.cpp
+    /// Rebuilds the train, the ability slots, the camera and the scenery for the depot or level just loaded.
+    void ReInit();
+    /// The tutorial's first battle lends a train and abilities that the record never sees.
+    void LoadTutorialTrain();
+    void LoadTutorialAbilities();
     void ReleaseTrain();
     void TakeTrain(const ItemPtr& item);
     Carriage& LookedAtPart() const;
@@ -229,12 +232,12 @@ private:
     Handle<WeaponSlot> _slot;
     Handle<Connector> _connector;
     Handle<UIAbility> _ability;
+    /// The connectors are shown because the train has room for another carriage; the depot's catalogue reads it.
     bool _needConnectors = false;
     Vec2 _startPoint{0};
     std::vector<Handle<Parallax>> _parallaxes;
 
     // The level (GameLevel.cpp, GameWaves.cpp).
-    Handle<Node> _level;
     std::vector<Handle<CheckPoint>> _checkPoints;
     Handle<CheckPoint> _endPoint;
     Handle<Parallax> _abilityBottomRegion;

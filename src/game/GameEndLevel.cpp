@@ -270,7 +270,7 @@ Routine Game::LoadDepot(UICommand command) {
 
     const ConfigData& config = *LoadManager::Config();
     LevelRoot->DestroyChildren();
-    _level = &Instantiate(config.depotPrefab, *LevelRoot);
+    Instantiate(config.depotPrefab, *LevelRoot);
     _checkPoints.clear();
     _endPoint = nullptr;
     _startPoint = {static_cast<float>(config.depotStartPoint.Distance), config.depotStartPoint.yPosition};

@@ -59,7 +59,7 @@ Routine Game::LoadLevel(int index) {
     LevelRoot->DestroyChildren();
     const LevelPtr level = StorageManager::GetLevel(index);
     const LevelData& data = *level->Data;
-    _level = &Instantiate(data.levelPrefab, *LevelRoot);
+    Instantiate(data.levelPrefab, *LevelRoot);
     _checkPoints.clear();
     AddCheckPoint(data.startPointPrefab, data.startPoint.Distance);
     _startPoint = {static_cast<float>(data.startPoint.Distance), data.startPoint.yPosition};

@@ -3,6 +3,7 @@
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/ConfigData.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
 #include "services/CelvoManager.h"
@@ -146,7 +147,6 @@ Routine Game::LoadGame(bool fullReset) {
 
 void Game::ClearWorld() {
     LevelRoot->DestroyChildren();
-    _level = nullptr;
     _checkPoints.clear();
     _endPoint = nullptr;
     ReleaseTrain();
@@ -166,8 +166,8 @@ Routine Game::ResetCoroutine() {
 
 void Game::ResetGameInternal() {
     SoundManager& sound = SoundManager::Instance();
-    if (const int position = sound.GetPlayPosition(sound.LevelMusicEmitter); position > 0)
-        _lastLevelMusicPosition = position;
+    if (sound.LevelMusicEmitter && sound.LevelMusicEmitter->IsPlaying())
+        _lastLevelMusicPosition = sound.GetPlayPosition(sound.LevelMusicEmitter);
     // The fuel timer, the enemy check, the waves, the leave routine, the ability effects and any load.
     StopAllRoutines();
     sound.StopAll();

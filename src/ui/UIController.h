@@ -29,7 +29,6 @@ class UIRoadmapScreen;
 class UITopPanel;
 class UIWinPopup;
 class VideoPlayer;
-struct BonusData;
 
 /// The hub of the interface. It switches the screens, runs the popups, turns what the screens report into calls on
 /// the game, and hands the game's news to the panels that show it. It owns no game rule.
@@ -102,8 +101,6 @@ public:
                           int order);
     /// `time` is the number of minutes until the next unit of fuel.
     void ShowNoFuelPopup(int time);
-    /// Until the bonus popup comes with the store, an offered bonus is only announced, over the no-fuel popup.
-    void ShowBonusPopup(const BonusData& bonus);
     void ShowWinPopup(int stars, int enemiesCount, int enemiesReward, int saveCount, int saveReward, int endReward,
                       int passCount, int passReward, int fuel, std::function<void()> func);
     void ShowDefeatPopup(int enemiesCount, int enemiesReward, int saveCount, int saveReward,

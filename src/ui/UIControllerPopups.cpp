@@ -1,4 +1,3 @@
-#include "data/records/BonusData.h"
 #include "engine/core/Clock.h"
 #include "engine/widgets/Canvas.h"
 #include "game/Game.h"
@@ -69,13 +68,8 @@ void UIController::ShowNoFuelPopup(int time) {
     NoFuelPopup->Show("", fmt::format("try after {} minutes or buy fuel in store", time));
 }
 
-void UIController::ShowBonusPopup(const BonusData& bonus) {
-    OpenPopup(true);
-    NoFuelPopup->Show(bonus.title, bonus.description);
-}
-
 void UIController::OnNoFuelPopupResult(bool result) {
-    // The store that sells fuel comes with the depot's panels; until then both answers close the popup.
+    // Until the store that sells fuel is built, the popup has only the button that closes it.
     AnswerPopup(*NoFuelPopup, WindowType::NoFuel, !result);
 }
 

@@ -14,6 +14,7 @@ TEST(BrokenContent, EndsTheStartUpNamingFileAndFieldAndLeavesTheSaveAlone) {
     const TempDir content;
     fs::copy(CINDERLINE_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
     const std::string saved = R"({"Debug": 0, "Storage": "{\"Player\":{\"LaunchNumber\":3}}"})";
+    const std::string cannon = content.Read("templates/weapons/Cannon.json");
     const struct {
         std::string File, Text, Error;
     } cases[] = {
@@ -22,6 +23,8 @@ TEST(BrokenContent, EndsTheStartUpNamingFileAndFieldAndLeavesTheSaveAlone) {
         {"records/Store/Broken.json", R"({"kind": "Fuel", "icon": "store/nowhere"})",
          R"(Broken.json: icon: there is no sprite "store/nowhere")"},
         {"records/Config/Config.json", "", "records/Config/Config.json: not valid JSON"},
+        {"templates/weapons/Cannon.json", cannon.substr(0, cannon.rfind("weapon/")) + "weapon/nowhere\"}}]}",
+         R"(weapons/Cannon.json: children[ShootSound].SoundEmitter.Event: "weapon/nowhere" is not one of)"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.File);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cinderline {
@@ -26,10 +27,14 @@ public:
         std::filesystem::permissions(folder.Path() / "record.sh", std::filesystem::perms::owner_all);
         folder.Write("dunstrc", "[global]\n    show_indicators = no\n[record]\n    summary = \"*\"\n    script = " +
                                     (folder.Path() / "record.sh").string() + "\n");
-        const std::string start = "cd '" + folder.Path().string() +
-                                  "' && exec xvfb-run -a dbus-run-session -- sh -c "
-                                  "'echo \"$DBUS_SESSION_BUS_ADDRESS\" > bus.tmp && mv bus.tmp bus && "
-                                  "exec dunst -config dunstrc' >service.log 2>&1";
+        // Xvfb picks a free display by itself, where xvfb-run could take the same one as a test beside it.
+        folder.Write("service.sh", "Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>display 2>xvfb.log &\n"
+                                   "while [ ! -s display ]; do sleep 0.05; done\n"
+                                   "export DISPLAY=:$(cat display)\n"
+                                   "echo \"$DBUS_SESSION_BUS_ADDRESS\" >bus.tmp && mv bus.tmp bus\n"
+                                   "exec dunst -config dunstrc\n");
+        const std::string start =
+            "cd '" + folder.Path().string() + "' && exec dbus-run-session -- sh service.sh >service.log 2>&1";
         _group = fork();
         if (_group == 0) {
             setsid();
@@ -38,8 +43,10 @@ public:
         }
     }
     ~NotificationService() {
-        if (_group > 0)
+        if (_group > 0) {
             kill(-_group, SIGTERM);
+            waitpid(_group, nullptr, 0);
+        }
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     NotificationService(const NotificationService&) = delete;
@@ -58,7 +65,7 @@ private:
 };
 
 TEST(DesktopNotificationDisplay, ShowsThroughTheDesktopsServiceAndHearsTheClick) {
-    for (const char* program : {"dunst", "dunstctl", "dbus-run-session", "xvfb-run"})
+    for (const char* program : {"dunst", "dunstctl", "dbus-run-session", "Xvfb"})
         if (!Installed(program))
             GTEST_SKIP() << program << " is not installed";
 

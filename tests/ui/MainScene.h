@@ -50,6 +50,8 @@ struct MainScene : testing::Test {
                    nlohmann::json{{"Debug", 0}, {"Storage", nlohmann::json::parse(record).dump()}}.dump());
         Options options;
         options.DataDir = Data.Path();
+        if (!ContentDir.empty())
+            options.ContentDir = ContentDir;
         Game.emplace(options, Devices{.Time = Clock});
         Frame();
     }
@@ -153,7 +155,19 @@ struct MainScene : testing::Test {
         return found;
     }
 
+    /// Names of the analytics events reported so far.
+    std::vector<std::string> Analytics() {
+        std::vector<std::string> names;
+        std::ifstream file(Data.Path() / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);)
+            if (const auto event = nlohmann::json::parse(line); event.contains("name"))
+                names.push_back(event["name"]);
+        return names;
+    }
+
     TempDir Data;
+    /// The game's own content when empty.
+    std::filesystem::path ContentDir;
     VirtualClock Clock;
     std::string Fault;
     EngineLog::Subscription Log{[this](const LogEntry& entry) {

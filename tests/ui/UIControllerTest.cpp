@@ -177,6 +177,18 @@ TEST_F(UIControllerTest, ResultPopupsListTheRewardsAndCallBackOnceWhicheverButto
     EXPECT_THAT(WindowsClosed(), ElementsAre("ResultScreen", "ResultScreen", "ResultScreen"));
 }
 
+TEST_F(UIControllerTest, TheNoFuelPopupSaysHowLongToWaitAndReportsItsClose) {
+    EnterDepot();
+    Ui().ShowNoFuelPopup(11);
+    Frame();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Out of fuel", "try after 11 minutes or buy fuel in store"}));
+    EXPECT_FALSE(Ui().IsInput());
+    Tap("NoFuelNo");
+    EXPECT_TRUE(Ui().IsInput());
+    EXPECT_FALSE(Shown("NoFuelPopup"));
+    EXPECT_THAT(WindowsClosed(), ElementsAre("NoFuel"));
+}
+
 TEST_F(UIControllerTest, AMessageRisesToItsOrderAndRunsItsCallbackWithoutTiming) {
     EnterDepot();
     int called = 0;
@@ -328,6 +340,41 @@ TEST_F(UIControllerTest, AMovieThatCannotBeOpenedLeavesTheScreenBlackAndReportsN
     EXPECT_FALSE(Shown("SkipVideo"));
     EXPECT_TRUE(Shown("FadeScreen"));
     EXPECT_THAT(Telemetry("ClientMovieBiEvent"), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace cinderline
+
+namespace cinderline {
+namespace {
+
+/// The game's content with a movie of two seconds in its movie folder.
+struct MovieTest : UIControllerTest {
+    MovieTest() {
+        for (const auto& entry : std::filesystem::directory_iterator(CINDERLINE_CONTENT_DIR))
+            std::filesystem::create_directory_symlink(entry.path(), Content.Path() / entry.path().filename());
+        std::filesystem::create_directories(Content.Path() / "movie");
+        std::filesystem::copy_file(std::filesystem::path(CINDERLINE_TESTS_DIR) / "fixtures/red_then_blue.ogv",
+                                   Content.Path() / "movie/intro.ogv");
+        ContentDir = Content.Path();
+    }
+    TempDir Content;
+};
+
+TEST_F(MovieTest, TheMovieCannotBeSkippedAtOnceAndReportsThatItWasSeen) {
+    EnterDepot();
+    RoutineHandle playing = Ui().StartRoutine(Ui().PlayVideo("intro.ogv"));
+    Wait(1.2);
+    EXPECT_TRUE(Shown("VideoPlayer")) << "the screen has turned black, and the movie plays as it clears";
+    Wait(1.5);
+    EXPECT_FALSE(Shown("SkipVideo")) << "not within the first second after the screen has cleared";
+    Wait(3);
+    EXPECT_FALSE(playing.IsRunning());
+    EXPECT_FALSE(Shown("VideoPlayer"));
+    EXPECT_TRUE(Shown("FadeScreen")) << "black for whatever comes next";
+    EXPECT_THAT(Analytics(), testing::IsSupersetOf({"fb_mobile_movie_start", "fb_mobile_movie_seen"}));
+    ASSERT_EQ(Telemetry("ClientMovieBiEvent").size(), 1u);
+    EXPECT_EQ(Telemetry("ClientMovieBiEvent")[0]["timeSeen"], 3) << "two seconds of movie and the fade after it";
 }
 
 } // namespace

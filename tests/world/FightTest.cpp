@@ -1,6 +1,11 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/widgets/CanvasSystem.h"
+#include "ui/battle/AbilityDrop.h"
+#include "ui/battle/UIAbilitiesPanel.h"
+#include "ui/battle/UICarriagesPanel.h"
+#include "ui/battle/UITracker.h"
 #include "world/DamageSlot.h"
 #include "world/Splash.h"
 #include "world/WorldStage.h"
@@ -35,6 +40,7 @@ struct FightTest : WorldStage {
     static constexpr std::uint64_t RideSeed = 7;
     static constexpr int EnemyLevel = 6;
     static constexpr int WeaponLevel = 5;
+    static constexpr float LookSpeed = 6;
 
     /// What one ride saw.
     struct Ride {
@@ -50,7 +56,10 @@ struct FightTest : WorldStage {
     Node& Build() {
         Node& level = Load(R"({"name": "Level", "children": [
             {"name": "View", "Camera": {}, "FollowCamera": {}},
-            {"include": "landscapes/Canyon"}]})");
+            {"include": "landscapes/Canyon"},
+            {"name": "Hud", "Canvas": {}, "children": [
+                {"include": "ui/battle/CarriagesPanel"}, {"include": "ui/battle/Tracker"},
+                {"include": "ui/battle/AbilitiesPanel"}, {"include": "ui/battle/AbilityDrop"}]}]})");
         Node& view = *level.Find("View");
         for (Parallax* layer : level.GetAllInChildren<Parallax>())
             layer->ReInit(&view);
@@ -79,16 +88,19 @@ struct FightTest : WorldStage {
                        {{"TwinFlak", "Gatling"}, {"Cannon", "ArcCoil"}, {"Cabin", "Gatling", "Saloon"}}, WeaponLevel);
         train->GetNode().SetParent(level);
         train->GetNode().SetPosition({0, TrainY});
-        FollowCamera& camera = level.Find("View")->Require<FollowCamera>();
-        camera.ReInit(train->CenterGroundPoint.Get());
-        camera.AutoFollow = true;
+        camera = &level.Find("View")->Require<FollowCamera>();
+        camera->ReInit(train->CenterGroundPoint.Get());
+        camera->AutoFollow = true;
         train->SetMoveState(true);
+        SetUpHud(level);
 
         for (int frame = 0; frame < GivesUpAfter * Fps && !Arrived(); ++frame) {
             const float before = Armor();
             Step();
             ride.ArmorLost += std::max(before - Armor(), 0.f);
             Play();
+            carriagesPanel->SetStats(*train);
+            tracker->SetValue(static_cast<int>(train->GetNode().Position().x * UIProgressBar::Full / EndAt));
             if (const char* folder = std::getenv("CINDERLINE_SHOTS"); folder && frame % 120 == 0)
                 Shot(std::filesystem::path(folder) / fmt::format("fight-{:04}.png", frame));
         }
@@ -102,6 +114,24 @@ struct FightTest : WorldStage {
         return ride;
     }
 
+    /// The battle screen, as the game sets it up for a level.
+    void SetUpHud(Node& level) {
+        carriagesPanel = level.GetAllInChildren<UICarriagesPanel>().at(0);
+        carriagesPanel->ReInit();
+        carriagesPanel->SetCarriages(train->Carriages(), 0, /*showArmor=*/true);
+        tracker = level.GetAllInChildren<UITracker>().at(0);
+        tracker->ReInit();
+        tracker->SetSavePoints({static_cast<int>(SaveAt * UIProgressBar::Full / EndAt)});
+        abilities = level.GetAllInChildren<UIAbilitiesPanel>().at(0);
+        std::vector<ItemPtr> owned;
+        for (const std::string ability : {"Fireball", "Iceball", "Lightning", "Repair", "Shield"}) {
+            owned.push_back(ItemOf(ItemType::Ability, ability, 2));
+            owned.back()->Id = static_cast<int>(owned.size());
+        }
+        abilities->Set(owned, /*depot=*/false);
+        level.GetAllInChildren<AbilityDrop>().at(0)->SetEnabled(false);
+    }
+
     void Reached(CheckPoint& point) {
         ride.Reached.push_back(point.Type());
         const float x = point.GetNode().Position().x;
@@ -110,10 +140,12 @@ struct FightTest : WorldStage {
                 if (wave.Distance == x)
                     for (const std::string& enemy : wave.Enemies)
                         SpawnAgainst(enemy);
-        if (point.Type() == CheckPointType::BumpStop)
+        if (point.Type() == CheckPointType::BumpStop) {
             for (const auto& enemy : enemies)
                 if (enemy)
                     enemy->SetTarget(nullptr, nullptr);
+            camera->FollowTarget(*train->CenterGroundPoint, LookSpeed);
+        }
         if (point.Type() == CheckPointType::End)
             train->SetMoveState(false);
     }
@@ -132,6 +164,8 @@ struct FightTest : WorldStage {
         enemy.OnDamage = [this, type](float value) { ride.DamageDealt[type] += value; };
         train->AddTarget(enemy);
         enemies.emplace_back(&enemy);
+        if (type == EnemyType::Boss) // The view turns to the rear, where bosses come from.
+            camera->FollowTarget(*train->Carriages().back()->CenterGroundPoint, LookSpeed);
     }
 
     /// What a player does meanwhile: puts out fires and drops abilities on the raiders.
@@ -165,8 +199,10 @@ struct FightTest : WorldStage {
         for (const auto& enemy : enemies)
             if (enemy->SubType() == EnemyType::Boss && dropped < std::size(order) &&
                 enemy->DistanceTo(train->CenterGroundPoint->Position()) < 1200 && (untilNextDrop -= DeltaTime()) <= 0) {
-                const ItemPtr ability = ItemOf(ItemType::Ability, order[dropped++], 2);
-                ApplySplash(*ability, enemy->CenterGroundPoint->Position(), enemies);
+                UIAbility& slot = **std::ranges::find(abilities->Abilities, order[dropped++],
+                                                      [](const auto& slot) { return slot->Item()->DataId; });
+                ApplySplash(*slot.Item(), enemy->CenterGroundPoint->Position(), enemies);
+                slot.CoolDown();
                 untilNextDrop = Between;
             }
     }
@@ -186,6 +222,7 @@ struct FightTest : WorldStage {
         Painter painter(picture);
         painter.Begin();
         WorldRenderer().Draw(Root(), painter);
+        World.System<CanvasSystem>().Draw(painter);
         painter.Flush();
         picture.SavePng(file);
     }
@@ -194,6 +231,10 @@ struct FightTest : WorldStage {
         {1400, {"Buggy", "Gyro", "Buggy"}}, {3000, {"Scorpion"}}, {4200, {"Barricade", "Halftrack", "Biplane"}}};
     Ride ride;
     Train* train = nullptr;
+    FollowCamera* camera = nullptr;
+    UICarriagesPanel* carriagesPanel = nullptr;
+    UITracker* tracker = nullptr;
+    UIAbilitiesPanel* abilities = nullptr;
     std::vector<Handle<Enemy>> enemies;
     std::size_t dropped = 0;
     float untilNextDrop = 0;

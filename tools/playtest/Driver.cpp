@@ -1,9 +1,12 @@
 #include "Driver.h"
 
 #include "engine/input/InputRouter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "ui/controls/UIDynamicJoystick.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +33,16 @@ bool IsWithin(const Node* node, const Node* ancestor) {
 
 bool IsWithin(const Node* node, const std::string& name) {
     return node && (node->Name() == name || IsWithin(node->Parent(), name));
+}
+
+/// The active nodes of that name in the tree, shallowest first.
+void FindActive(Node& node, const std::string& name, std::vector<Node*>& found) {
+    if (!node.IsActiveInTree())
+        return;
+    if (node.Name() == name)
+        found.push_back(&node);
+    for (const auto& child : node.Children())
+        FindActive(*child, name, found);
 }
 
 } // namespace
@@ -141,9 +154,11 @@ std::optional<Vec2> Driver::Locate(const Target& target, bool pressable) {
     Scene& scene = _app.GetScene();
     const auto items = scene.System<CanvasSystem>().List();
     const auto* text = std::get_if<ByText>(&target);
+    bool seen = false;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const bool matches =
             text ? !item->IsControl && item->Text == text->Text : IsWithin(item->Owner, std::get<ByName>(target).Name);
+        seen = seen || matches;
         if (!matches || item->Covered)
             continue;
         const Node* pressed = scene.System<InputRouter>().PressTargetAt(item->Bounds.Center());
@@ -151,6 +166,29 @@ std::optional<Vec2> Driver::Locate(const Target& target, bool pressable) {
             items, [&](const ScreenItem& control) { return control.Owner == pressed && !control.Interactable; });
         if (!pressable || (IsWithin(item->Owner, pressed) && !disabled))
             return item->Bounds.Center();
+    }
+    if (text || seen)
+        return std::nullopt;
+    return LocateInWorld(std::get<ByName>(target).Name, pressable);
+}
+
+std::optional<Vec2> Driver::LocateInWorld(const std::string& name, bool pressable) {
+    Scene& scene = _app.GetScene();
+    const Camera* camera = scene.Find<Camera>();
+    if (!camera)
+        return std::nullopt;
+    std::vector<Node*> nodes;
+    FindActive(scene.Root(), name, nodes);
+    for (const Node* node : nodes) {
+        if (node->GetInParents<Canvas>())
+            continue;
+        const Vec2 place = camera->WorldToScreen(node->Position());
+        if (!Rect::Around(Vec2{0}, ViewSize).Contains(place))
+            continue;
+        // Only where nothing but the touch surface over the world is in the way.
+        const Node* pressed = scene.System<InputRouter>().PressTargetAt(place);
+        if (!pressable || !pressed || pressed->Get<UIDynamicJoystick>())
+            return place;
     }
     return std::nullopt;
 }

@@ -7,7 +7,8 @@
 
 namespace cinderline {
 
-/// Something on the screen: by what it reads, by its node's name, or by its place in view units.
+/// Something on the screen: by what it reads, by its node's name (a control, or else a node of the world), or by its
+/// place in view units.
 struct ByText {
     std::string Text;
 };
@@ -47,6 +48,8 @@ private:
     void Touch(InputEvent::Kind kind, Vec2 position);
     /// Where it is, if it can be seen and, for `pressable`, a press there would reach it.
     std::optional<Vec2> Locate(const Target& target, bool pressable);
+    /// Where an active world node of that name is seen.
+    std::optional<Vec2> LocateInWorld(const std::string& name, bool pressable);
 
     VirtualClock _clock;
     double _frameTime;
