@@ -78,6 +78,7 @@ TEST_F(RenderTest, OrdersDecideWhatIsOnTopAndTheCameraWhereItIs) {
              "]",
          Blue},
         {R"([{"DrawGroup": {"Tint": "#00ff00"}, "children": [)" + box("#ffff00") + "]}]", Green},
+        {R"([{"DrawGroup": {"Flash": 1}, "children": [)" + box("#660000") + "]}]", Pixel{0xcc, 0, 0, 255}},
     };
     for (const auto& [scene, expected] : cases) {
         Node& world = Load(R"({"children": )" + scene + "}");
