@@ -246,6 +246,10 @@ TEST_F(UIControllerTest, TheRoadmapShowsStarsAndLocksAndTurnsToThePageOfTheCurre
     EXPECT_TRUE(Shown("Level2/Selected"));
     EXPECT_FALSE(Shown("Level1/Selected"));
     EXPECT_FALSE(Pressable("Level3")) << "locked";
+    EXPECT_TRUE(The<UILevelButton>("Level3").NamePlate->Visible);
+    EXPECT_EQ(The<UILevelButton>("Level6").Level, nullptr);
+    EXPECT_FALSE(Pressable("Level6")) << "a stop without a level";
+    EXPECT_FALSE(The<UILevelButton>("Level6").NamePlate->Visible);
     EXPECT_EQ(player.CurrentGameLevel(), 2) << "showing picks without reporting";
 
     Tap("Level1");
