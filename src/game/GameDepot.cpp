@@ -22,7 +22,6 @@
 namespace cinderline {
 namespace {
 
-constexpr int AbilitySlots = 5;
 /// The base locomotive's id, and the id of the tutorial's.
 constexpr int BaseLocomotiveId = static_cast<int>(ItemType::Train);
 

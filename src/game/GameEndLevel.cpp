@@ -30,7 +30,6 @@ constexpr int UpgradeTutorialStep = 50;
 constexpr int WinStars = 3;
 /// Game seconds before the reward, after the station has closed or the train has stopped.
 constexpr float ResultWait = 1.5f;
-constexpr int AbilitySlots = 5;
 
 /// Game seconds in which a winning train of that many parts runs on into the station.
 float StationRunTime(std::size_t parts) {
