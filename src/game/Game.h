@@ -115,6 +115,9 @@ public:
     void UpdateCurrency(CurrencyType type);
 
 private:
+    /// The ability slots of the depot and the battle.
+    static constexpr int AbilitySlots = 5;
+
     // GameStartUp.cpp
     Routine StartUp();
     Routine LoadConfiguration();
@@ -145,6 +148,10 @@ private:
 
     // GameLevel.cpp
     Routine LoadLevel(int index);
+    /// Makes the level's scenery and checkpoints. Returns where its save points lie on the progress bar.
+    std::vector<int> BuildLevel(const LevelData& data);
+    /// Counts the attempt and opens the battle's statistics and telemetry.
+    void BeginBattle(int index, const LevelData& data);
     /// Makes a checkpoint of the template at `distance` along the track.
     CheckPoint& AddCheckPoint(const TemplateRef& prefab, int distance);
     void FindParallaxes();

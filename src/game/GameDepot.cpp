@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/CarriageData.h"
@@ -20,8 +22,6 @@
 namespace cinderline {
 namespace {
 
-constexpr int AbilitySlots = 5;
-constexpr int FirstDepotStep = 10;
 /// The base locomotive's id, and the id of the tutorial's.
 constexpr int BaseLocomotiveId = static_cast<int>(ItemType::Train);
 
@@ -56,7 +56,7 @@ void Game::ReInit() {
     // The tutorial manager re-reads the record here once it exists.
     _activeEnemies.clear();
 
-    if (StorageManager::Player().TutorialStep() >= FirstDepotStep) {
+    if (!IsFirstTutorialBattle()) {
         LoadTrain(StorageManager::LoadTrainPartId(0));
         Controller->SetAbilities(StorageManager::LoadAbilities(AbilitySlots));
     } else {

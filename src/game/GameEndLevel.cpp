@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/CarriageData.h"
@@ -28,7 +30,6 @@ constexpr int UpgradeTutorialStep = 50;
 constexpr int WinStars = 3;
 /// Game seconds before the reward, after the station has closed or the train has stopped.
 constexpr float ResultWait = 1.5f;
-constexpr int AbilitySlots = 5;
 
 /// Game seconds in which a winning train of that many parts runs on into the station.
 float StationRunTime(std::size_t parts) {
@@ -99,7 +100,7 @@ Routine Game::LeaveLevel() {
     player.SetTotalBattles(player.TotalBattles() + 1);
     _battleCounted = true;
 
-    if (player.TutorialStep() >= FirstDepotStep) {
+    if (!IsFirstTutorialBattle()) {
         const Reward reward = ComputeReward(data);
         player.LastBattleSoft = reward.Total;
         const auto busy = std::make_shared<bool>(true);
@@ -108,7 +109,7 @@ Routine Game::LeaveLevel() {
             Controller->SetIsInput(false);
         };
         if (_isWin) {
-            const int fuel = player.TutorialStep() >= Player::TutorialDone && firstCompletion ? 1 : 0;
+            const int fuel = IsTutorialDone() && firstCompletion ? 1 : 0;
             Controller->ShowWinPopup(WinStars, _battleTotalKills, _battleTotalKillsReward, _battleCompletedSavePoints,
                                      reward.Save, reward.End, reward.Passengers, reward.PassengerReward, fuel, close);
         } else {
@@ -131,7 +132,7 @@ Routine Game::LeaveLevel() {
 
     const Item& locomotive = *_train->GetItem();
     FacebookManager::Instance().LogAchievedLevelEvent(_isWin, locomotive.DataId, locomotive.Level);
-    if (player.TutorialStep() >= FirstDepotStep) {
+    if (!IsFirstTutorialBattle()) {
         CelvoManager::Instance().SendBattleEnd(_battleUid, false, GetBattleStats());
         _battleEndSent = true;
     }
@@ -167,13 +168,13 @@ void Game::RecordWin(const LevelPtr& level, bool firstCompletion) {
     SoundManager::Instance().Stop(_train->MoveEmitter);
     if (player.Level() < data.index)
         player.SetLevel(data.index);
-    if (player.TutorialStep() >= Player::TutorialDone && firstCompletion) {
+    if (IsTutorialDone() && firstCompletion) {
         UpdateCurrency(1, CurrencyType::Fuel);
         CelvoManager::Instance().SendItemTransaction(_battleUid, TransactionType::Get, TransactionReason::Battle,
                                                      ItemType::Currency, "Fuel", 1,
                                                      player.GetCurrency(CurrencyType::Fuel));
     }
-    if (player.TutorialStep() >= FirstDepotStep && (firstCompletion || level->Stars < WinStars)) {
+    if (!IsFirstTutorialBattle() && (firstCompletion || level->Stars < WinStars)) {
         level->Complited = true;
         level->Stars = WinStars;
         player.SaveLevel(level);

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/LevelData.h"
@@ -22,9 +24,6 @@
 namespace cinderline {
 namespace {
 
-constexpr int FirstDepotStep = 10;
-/// From here on a level costs fuel and offers the time shift.
-constexpr int TutorialDone = Player::TutorialDone;
 /// Drags further back than this are undone at the bump stop.
 constexpr float BumpStopLookBack = -200;
 
@@ -34,7 +33,7 @@ bool Game::StartGame() {
     if (_isStarted)
         return false;
     Player& player = StorageManager::Player();
-    if (player.TutorialStep() >= TutorialDone && player.GetCurrency(CurrencyType::Fuel) <= 0) {
+    if (IsTutorialDone() && player.GetCurrency(CurrencyType::Fuel) <= 0) {
         // The out-of-fuel bonus, when the player has one, is offered here instead once its popup exists.
         Controller->ShowNoFuelPopup(MinutesToFuel());
         return false;
@@ -56,53 +55,20 @@ Routine Game::LoadLevel(int index) {
     sound.Stop(sound.DepotMusicEmitter);
     co_await Controller->FadeIn();
 
-    LevelRoot->DestroyChildren();
-    const LevelPtr level = StorageManager::GetLevel(index);
-    const LevelData& data = *level->Data;
-    Instantiate(data.levelPrefab, *LevelRoot);
-    _checkPoints.clear();
-    AddCheckPoint(data.startPointPrefab, data.startPoint.Distance);
-    _startPoint = {static_cast<float>(data.startPoint.Distance), data.startPoint.yPosition};
-    FindParallaxes();
-    AddCheckPoint(data.bumpstopPointPrefab, data.bumpstopPoint.Distance);
-    _endPoint = &AddCheckPoint(data.endPointPrefab, data.endPoint.Distance);
-    _levelLength = std::abs(_endPoint->GetNode().Position().x - _startPoint.x);
-
-    std::vector<int> marks;
-    for (const SavePointData& save : data.savePoints) {
-        AddCheckPoint(data.savePointPrefab, save.Distance);
-        marks.push_back(static_cast<int>((static_cast<float>(save.Distance) - _startPoint.x) * 100 / _levelLength));
-    }
-    ResetBattleStats();
-    for (const SpawnPointData& spawn : data.spawnPoints)
-        AddCheckPoint(data.spawnPointPrefab, spawn.Distance).ReInit(&spawn);
-    for (const auto& point : _checkPoints)
-        point->OnTrigger = [this](CheckPoint& reached) { SetCheckPoint(reached); };
-
-    Player& player = StorageManager::Player();
-    _levelIndex = index;
-    _enemyLevel = data.enemyLevel;
-    _levelType = data.levelType;
-    player.LastBattleSoft = 0;
-    player.LastLevel = _levelIndex;
-    if (player.TutorialStep() >= FirstDepotStep) {
-        _battleUid = NewGuid();
-        _battleStartTime = GetScene().Time().Game;
-        ++player.BattleAttempts[player.CurrentGameLevel()];
-        CelvoManager::Instance().SendBattleStart(_battleUid);
-    }
-
+    const LevelData& data = *StorageManager::GetLevel(index)->Data;
+    const std::vector<int> saveMarks = BuildLevel(data);
+    BeginBattle(index, data);
     ReInit();
-    Controller->SetSavePoints(marks);
-    if (player.TutorialStep() >= TutorialDone) {
+    Controller->SetSavePoints(saveMarks);
+    if (IsTutorialDone()) {
         UpdateCurrency(-1, CurrencyType::Fuel);
         CelvoManager::Instance().SendItemTransaction(_battleUid, TransactionType::Spend, TransactionReason::Battle,
                                                      ItemType::Currency, "Fuel", 1,
-                                                     player.GetCurrency(CurrencyType::Fuel));
+                                                     StorageManager::Player().GetCurrency(CurrencyType::Fuel));
     }
     Controller->DoCommand(UICommand::ShowLevel, index);
     Controller->SetCarriages(_train->Carriages());
-    Controller->AbilitiesPanelState(player.TutorialStep() >= FirstDepotStep);
+    Controller->AbilitiesPanelState(!IsFirstTutorialBattle());
     sound.Play(sound.LevelMusicEmitter, _lastLevelMusicPosition);
 
     FollowCamera& camera = *Controller->NCamera;
@@ -115,6 +81,46 @@ Routine Game::LoadLevel(int index) {
     sound.Play(_train->MoveEmitter);
     _train->OnBreak.Add(this, &Game::OnTrainBreak);
     co_await Controller->FadeOut();
+}
+
+std::vector<int> Game::BuildLevel(const LevelData& data) {
+    LevelRoot->DestroyChildren();
+    Instantiate(data.levelPrefab, *LevelRoot);
+    _checkPoints.clear();
+    AddCheckPoint(data.startPointPrefab, data.startPoint.Distance);
+    _startPoint = {static_cast<float>(data.startPoint.Distance), data.startPoint.yPosition};
+    FindParallaxes();
+    AddCheckPoint(data.bumpstopPointPrefab, data.bumpstopPoint.Distance);
+    _endPoint = &AddCheckPoint(data.endPointPrefab, data.endPoint.Distance);
+    _levelLength = std::abs(_endPoint->GetNode().Position().x - _startPoint.x);
+
+    // Where the save points lie on the progress bar, in percent.
+    std::vector<int> saveMarks;
+    for (const SavePointData& save : data.savePoints) {
+        AddCheckPoint(data.savePointPrefab, save.Distance);
+        saveMarks.push_back(static_cast<int>((static_cast<float>(save.Distance) - _startPoint.x) * 100 / _levelLength));
+    }
+    ResetBattleStats();
+    for (const SpawnPointData& spawn : data.spawnPoints)
+        AddCheckPoint(data.spawnPointPrefab, spawn.Distance).ReInit(&spawn);
+    for (const auto& point : _checkPoints)
+        point->OnTrigger = [this](CheckPoint& reached) { SetCheckPoint(reached); };
+    return saveMarks;
+}
+
+void Game::BeginBattle(int index, const LevelData& data) {
+    Player& player = StorageManager::Player();
+    _levelIndex = index;
+    _enemyLevel = data.enemyLevel;
+    _levelType = data.levelType;
+    player.LastBattleSoft = 0;
+    player.LastLevel = _levelIndex;
+    if (IsFirstTutorialBattle())
+        return;
+    _battleUid = NewGuid();
+    _battleStartTime = GetScene().Time().Game;
+    ++player.BattleAttempts[player.CurrentGameLevel()];
+    CelvoManager::Instance().SendBattleStart(_battleUid);
 }
 
 CheckPoint& Game::AddCheckPoint(const TemplateRef& prefab, int distance) {
@@ -161,7 +167,7 @@ void Game::SetCheckPoint(CheckPoint& point) {
     case CheckPointType::Save:
         ++_battleCompletedSavePoints;
         // In the first tutorial battle the second save point sets the train on fire, to be put out by tapping.
-        if (StorageManager::Player().TutorialStep() < FirstDepotStep && _battleCompletedSavePoints == 2)
+        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2)
             _train->BurnAll();
         break;
     case CheckPointType::Spawn:

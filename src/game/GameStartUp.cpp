@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/ConfigData.h"
@@ -28,8 +30,6 @@ constexpr int LoadedPercent = 100;
 constexpr float BackendPatience = 5;
 /// Lets the button's press show before the world goes.
 constexpr float ResetDelay = 0.2f;
-/// Tutorial steps up to this one are the first battle, which the game opens with.
-constexpr int LastFirstBattleStep = 9;
 
 } // namespace
 
@@ -132,7 +132,7 @@ Routine Game::LoadGame(bool fullReset) {
     // The tutorial manager re-reads the record here once it exists.
 
     const ConfigData& config = *LoadManager::Config();
-    if (StorageManager::Player().TutorialStep() > LastFirstBattleStep) {
+    if (!IsFirstTutorialBattle()) {
         co_await LoadDepot(UICommand::ShowDepot);
     } else {
         co_await Controller->PlayVideo(config.tutorialIntro);

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/TutorialSteps.h"
+
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/records/EnemyData.h"
@@ -84,8 +86,8 @@ void Game::EnemyBroken(Enemy& enemy) {
 
     if (enemy.SubType() == EnemyType::Boss) {
         EndLevel(!_train->IsBroken());
-    } else if (StorageManager::Player().TutorialStep() >= Player::TutorialDone &&
-               _currentCheckpoint != CheckPointType::Save && _currentCheckpoint != CheckPointType::BumpStop) {
+    } else if (IsTutorialDone() && _currentCheckpoint != CheckPointType::Save &&
+               _currentCheckpoint != CheckPointType::BumpStop) {
         Controller->ShowTimeShift(true);
     }
 }

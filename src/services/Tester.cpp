@@ -26,6 +26,7 @@ void Tester::Describe(Fields& fields) {
     fields.Required("Cam", Cam);
     fields.Required("AbilityButton", AbilityButton);
     fields("AbilityFace", AbilityFace);
+    fields("AbilityArmed", AbilityArmed);
     fields.Required("AbilityRect", AbilityRect);
 }
 
@@ -70,6 +71,8 @@ void Tester::OnAbilityClick() {
 void Tester::SetAbilityRect(ItemPtr item) {
     _abilityItem = std::move(item);
     AbilityRect->SetEnabled(_abilityItem != nullptr);
+    if (AbilityArmed)
+        AbilityArmed->Visible = _abilityItem != nullptr;
     if (_abilityItem)
         AbilityRect->SetPoint(SplashRadius(*_abilityItem));
 }

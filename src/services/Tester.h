@@ -31,6 +31,8 @@ public:
     Handle<Button> AbilityButton;
     /// If there is one, it shows the chosen ability.
     Handle<Image> AbilityFace;
+    /// If there is one, it is shown while the ability is armed.
+    Handle<Image> AbilityArmed;
     Handle<AbilityDrop> AbilityRect;
 
     void Describe(Fields& fields) override;

@@ -1,7 +1,9 @@
 #include "data/LoadManager.h"
 #include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "services/SoundManager.h"
 #include "support/GameRun.h"
 #include "world/train/Train.h"
 
@@ -177,6 +179,27 @@ TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
     run.Step();
     EXPECT_EQ(run.GetScene().Time().Scale, Game::TimeShiftValue);
     ASSERT_TRUE(run.RunUntil([&] { return run.GetScene().Time().Scale == Game::TimeScale; }, 60));
+}
+
+TEST(GameLevel, TheLevelMusicPlaysOnFromWhereALeftBattleStoppedIt) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    SoundManager& sound = SoundManager::Instance();
+    EXPECT_TRUE(sound.DepotMusicEmitter->IsPlaying());
+    StartLevel(run);
+    run.Run(10);
+    ASSERT_TRUE(sound.LevelMusicEmitter->IsPlaying());
+    EXPECT_FALSE(sound.DepotMusicEmitter->IsPlaying());
+    const int left = sound.GetPlayPosition(sound.LevelMusicEmitter);
+    EXPECT_GT(left, 5000);
+
+    run.TheGame().LeaveGame();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().LevelIndex() == Game::DepotLoaded; }, 10));
+    run.Run(GameRun::FadeSeconds);
+    EXPECT_FALSE(sound.LevelMusicEmitter->IsPlaying());
+    EXPECT_TRUE(sound.DepotMusicEmitter->IsPlaying());
+    StartLevel(run);
+    EXPECT_GE(sound.GetPlayPosition(sound.LevelMusicEmitter), left);
 }
 
 } // namespace

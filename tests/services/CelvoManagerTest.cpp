@@ -98,6 +98,26 @@ TEST_F(CelvoManagerTest, AfterARefusedSignInOnlyAComebackFromTheBackgroundReconn
     EXPECT_TRUE(Logged("reinit after disconnect in background"));
 }
 
+TEST_F(CelvoManagerTest, OnlyALongStayInTheBackgroundEndsTheSession) {
+    CelvoManager& telemetry = Start();
+    telemetry.Initialize();
+    ASSERT_TRUE(StepUntil([&] { return telemetry.CelvoLogined(); }));
+    const auto away = [&](double seconds) {
+        Game.World.SetAppPaused(true);
+        Game.Time.Advance(seconds);
+        Game.World.SetAppPaused(false);
+        Game.Run(1);
+    };
+
+    away(1500);
+    EXPECT_FALSE(Logged("reinit after disconnect in background"));
+    away(1501);
+    EXPECT_TRUE(Logged("reinit after disconnect in background"));
+    ASSERT_TRUE(StepUntil([&] { return Server.SignIns == 2 && telemetry.CelvoLogined(); }));
+    Skip(1, 1);
+    EXPECT_TRUE(StepUntil([&] { return SkipsReceived().size() == 1; }));
+}
+
 TEST_F(CelvoManagerTest, QuitsAtOnceWhateverTheServerIsDoing) {
     CelvoManager& telemetry = Start();
     telemetry.Initialize();

@@ -59,6 +59,19 @@ TEST_F(FacebookManagerTest, TheFirstLaunchReportsTheInstallOnceTheClientIsUp) {
     EXPECT_TRUE(Logged("[FB] log app install"));
 }
 
+TEST_F(FacebookManagerTest, OnlyAComebackAfterMoreThanAnHourIsANewActivation) {
+    FileAnalyticsClient analytics(Game.Folder.Path());
+    FirstLaunch(analytics);
+    const Provide<AnalyticsClient> provided(analytics);
+    for (const double away : {3600.0, 3601.0}) {
+        Game.World.SetAppPaused(true);
+        Game.Time.Advance(away);
+        Game.World.SetAppPaused(false);
+    }
+    EXPECT_THAT(Reports(), ElementsAre("activation ", "event fb_mobile_first_app_launch",
+                                       "event fb_mobile_activate_app", "activation ", "event fb_mobile_activate_app"));
+}
+
 TEST_F(FacebookManagerTest, AFailedStartIsReportedAsFailedAndSendsNothing) {
     UnreachableAnalytics analytics;
     EXPECT_THAT(FirstLaunch(analytics), HasSubstr(R"("stepResult": 0,)"));

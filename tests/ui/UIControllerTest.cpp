@@ -89,8 +89,9 @@ TEST_F(UIControllerTest, TheMenuPausesABattleAFifthOfASecondAfterItOpens) {
     Tap("MenuToggle");
     EXPECT_TRUE(Shown("Pause"));
     EXPECT_TRUE(Shown("DepotButton"));
+    Wait(0.15);
     EXPECT_EQ(TimeScale(), 1);
-    Wait(0.3);
+    Wait(0.1);
     EXPECT_EQ(TimeScale(), 0);
     Tap("MenuClose");
     EXPECT_EQ(TimeScale(), 1);
@@ -273,6 +274,11 @@ TEST_F(UIControllerTest, ASwipeAcrossTheDepotStepsFromCarriageToCarriage) {
     Drag({300, -200}, {-300, -200});
     Wait(2);
     EXPECT_EQ(Ui().LookIndex(), 0);
+
+    Tap("Carriage1");
+    EXPECT_EQ(Ui().LookIndex(), 1) << "a gauge in the top bar jumps to its part";
+    Tap("Locomotive");
+    EXPECT_EQ(Ui().LookIndex(), 0);
 }
 
 TEST_F(UIControllerTest, AbilitiesAreAimedByDragOrAppliedByATapOnACarriage) {
@@ -287,6 +293,13 @@ TEST_F(UIControllerTest, AbilitiesAreAimedByDragOrAppliedByATapOnACarriage) {
     Frame();
     EXPECT_FALSE(screen.BottomAbilityRect->Enabled());
     EXPECT_TRUE(slots[0]->Locked()) << "cooling down";
+    Wait(15);
+    ASSERT_FALSE(slots[0]->Locked());
+    Tap(slots[0]->GetNode().Name());
+    TapAt({300, -330});
+    Frame();
+    EXPECT_FALSE(screen.BottomAbilityRect->Enabled());
+    EXPECT_TRUE(slots[0]->Locked()) << "a tap on the road drops it there";
 
     Tap(slots[1]->GetNode().Name());
     EXPECT_TRUE(Shown("CenterAbilityRect"));

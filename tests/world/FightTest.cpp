@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/WorldRenderer.h"
@@ -50,6 +51,7 @@ struct FightTest : WorldStage {
         float ArmorLost = 0;
         int FiresPutOut = 0;
         bool SawBurning = false, SawFrozen = false, SawStunned = false;
+        std::string GateOnArrival;
     };
 
     /// The level's scene, which the game builds anew for every ride.
@@ -74,6 +76,7 @@ struct FightTest : WorldStage {
         checkPoint("Save", SaveAt);
         checkPoint("BumpStop", BumpStopAt);
         checkPoint("CanyonStation", EndAt);
+        station = level.GetAllInChildren<CheckPoint>().back();
         return level;
     }
 
@@ -145,9 +148,12 @@ struct FightTest : WorldStage {
                 if (enemy)
                     enemy->SetTarget(nullptr, nullptr);
             camera->FollowTarget(*train->CenterGroundPoint, LookSpeed);
+            station->Animator->SetTrigger("Open");
         }
-        if (point.Type() == CheckPointType::End)
+        if (point.Type() == CheckPointType::End) {
             train->SetMoveState(false);
+            ride.GateOnArrival = station->Animator->StateName();
+        }
     }
 
     /// As a wave does: vehicles and fliers come at a carriage, blocks and bosses at the train.
@@ -232,6 +238,7 @@ struct FightTest : WorldStage {
     Ride ride;
     Train* train = nullptr;
     FollowCamera* camera = nullptr;
+    CheckPoint* station = nullptr;
     UICarriagesPanel* carriagesPanel = nullptr;
     UITracker* tracker = nullptr;
     UIAbilitiesPanel* abilities = nullptr;
@@ -251,6 +258,7 @@ TEST_F(FightTest, TheTrainRidesPastItsCheckpointsWhileEveryKindOfRaiderClosesInT
         EXPECT_GE(ride.Broken[type], 1);
     }
     EXPECT_EQ(ride.Broken[EnemyType::Vehicle] + ride.Broken[EnemyType::Fly], 5);
+    EXPECT_EQ(ride.GateOnArrival, "Opening") << "the bump stop opened the station's gate";
     EXPECT_GT(ride.ArmorLost, 0) << "the raiders fired back";
     EXPECT_GE(ride.FiresPutOut, 1);
     EXPECT_TRUE(ride.SawBurning);

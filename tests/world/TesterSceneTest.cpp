@@ -1,5 +1,6 @@
 #include "data/LoadManager.h"
 #include "engine/input/InputRouter.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
 #include "services/Tester.h"
 #include "support/GameData.h"
@@ -48,6 +49,7 @@ TEST_F(TesterSceneTest, TheGunTurnsOnTheRaiderAndTheArmedAbilityLandsWhereItIsDr
     EXPECT_FALSE(DropArea().IsActive());
     Tap(CentreOf("Ability"));
     ASSERT_TRUE(DropArea().IsActive());
+    EXPECT_TRUE(Root().Find("Armed")->Require<Image>().Visible);
     const float before = raider.Armor();
     const Vec2 onTheRaider = Root().Find("Camera")->Require<Camera>().WorldToScreen(raider.EffectPoint->Position());
     Tap(onTheRaider);
@@ -64,6 +66,7 @@ TEST_F(TesterSceneTest, TheGunTurnsOnTheRaiderAndTheArmedAbilityLandsWhereItIsDr
 
     Tap(CentreOf("Ability"));
     EXPECT_FALSE(DropArea().IsActive());
+    EXPECT_FALSE(Root().Find("Armed")->Require<Image>().Visible);
     Run(3);
     EXPECT_TRUE(Blasts().empty()) << "each blast goes back to its pool after its time";
 }

@@ -90,6 +90,7 @@ void Scene::Broadcast(const std::function<void(Component&)>& callback) {
 }
 
 void Scene::FreeDestroyed() {
+    _scheduler.DropStopped();
     for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
         std::erase_if(_listed[phase], [phase](Component* component) {
             component->_listedIn[phase] = component->_active;

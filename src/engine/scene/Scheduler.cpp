@@ -41,6 +41,10 @@ void Scheduler::ResumeWaiting(bool atEndOfFrame) {
         if (std::holds_alternative<EndOfFrame>(routine.Waiting) == atEndOfFrame && IsDue(routine))
             Resume(routine);
     }
+    DropStopped();
+}
+
+void Scheduler::DropStopped() {
     std::erase_if(_routines, [](const auto& routine) { return routine->Stopped; });
 }
 

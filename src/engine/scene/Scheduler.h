@@ -33,6 +33,8 @@ public:
     RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& ownersRoutines);
     void ResumeDue() { ResumeWaiting(false); }
     void ResumeAtEndOfFrame() { ResumeWaiting(true); }
+    /// Ends the routines that were stopped since they last ran, which may still hold what their owner lent them.
+    void DropStopped();
     void Clear() { _routines.clear(); }
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/render/Label.h"
 #include "engine/render/LightningLine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
@@ -34,6 +35,15 @@ struct RenderTest : UiStage {
     Pixel At(Vec2 viewPoint) const {
         const Vec2 pixel = Letterbox{_target.PixelSize()}.ToPixels(viewPoint);
         return _target.Result().At(int(pixel.x), int(pixel.y));
+    }
+
+    /// Whether the colour is drawn anywhere within `reach` of a point of the view.
+    bool Shows(Pixel color, Vec2 around, float reach) const {
+        for (float y = -reach; y <= reach; y += 2)
+            for (float x = -reach; x <= reach; x += 2)
+                if (At(around + Vec2{x, y}) == color)
+                    return true;
+        return false;
     }
 
 private:
@@ -78,6 +88,7 @@ TEST_F(RenderTest, OrdersDecideWhatIsOnTopAndTheCameraWhereItIs) {
              "]",
          Blue},
         {R"([{"DrawGroup": {"Tint": "#00ff00"}, "children": [)" + box("#ffff00") + "]}]", Green},
+        {R"([{"DrawGroup": {"Flash": 1}, "children": [)" + box("#660000") + "]}]", Pixel{0xcc, 0, 0, 255}},
     };
     for (const auto& [scene, expected] : cases) {
         Node& world = Load(R"({"children": )" + scene + "}");
@@ -174,6 +185,17 @@ TEST_F(RenderTest, AdditiveParticlesGlowWhereTheyCrowd) {
     EXPECT_TRUE(glow.Particles().empty());
     EXPECT_FALSE(glow.IsPlaying());
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(RenderTest, AWorldLabelIsSetAboutItsNode) {
+    auto& label =
+        Load(R"({"position": [300, 0], "Label": {"Text": "88", "Size": 100, "Color": "#0000ff"}})").Require<Label>();
+    Draw();
+    EXPECT_TRUE(Shows(Blue, {300, 0}, 60));
+    EXPECT_FALSE(Shows(Blue, {300, 120}, 40));
+    label.SetText("");
+    Draw();
+    EXPECT_FALSE(Shows(Blue, {300, 0}, 60));
 }
 
 /// Each line's symbols, by where they were set.

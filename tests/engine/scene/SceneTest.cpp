@@ -96,6 +96,31 @@ struct SceneTest : testing::Test, Stage {
     std::vector<std::string> TakeDiary() { return std::exchange(World.System<Diary>().Seen, {}); }
 };
 
+TEST_F(SceneTest, TransformsComposeAndANewParentKeepsTheWorldPlace) {
+    Node& carriage = Root().AddChild("Carriage");
+    carriage.SetLocalPosition({100, 0});
+    carriage.SetLocalRotation(90);
+    carriage.SetLocalScale({2, 2});
+    Node& gun = carriage.AddChild("Gun");
+    gun.SetLocalPosition({10, 0});
+    const auto expectNear = [](Vec2 actual, Vec2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    };
+    expectNear(gun.Position(), {100, 20});
+    expectNear(gun.Right(), {0, 1});
+    gun.SetRight({-1, 0});
+    expectNear(gun.Right(), {-1, 0});
+    expectNear(carriage.ToLocal({100, 40}), {20, 0});
+
+    gun.SetParent(Root());
+    expectNear(gun.Position(), {100, 20});
+    Node& turret = Root().AddChild("Turret");
+    turret.SetParent(carriage, false);
+    expectNear(turret.Position(), {100, 0});
+    EXPECT_THROW(carriage.SetParent(turret), std::logic_error);
+}
+
 TEST_F(SceneTest, AFrameRunsItsPartsInTheirOrder) {
     Fps = 40; // One fixed step a frame.
     auto& chronicle = Load(R"({"name": "A", "Chronicle": {}})").Require<Chronicle>();
@@ -138,6 +163,36 @@ TEST_F(SceneTest, ADestroyedNodeLeavesTheTreeAtOnceAndIsFreedAtTheFramesEnd) {
     EXPECT_THAT(TakeDiary(), testing::Not(testing::Contains(HasSubstr("Part"))));
 }
 
+/// Destroys a node at the very end of a frame, after the last routines have run.
+struct LateWrecker : SceneSystem {
+    void EndFrame() override {
+        if (Target)
+            Target->Destroy();
+    }
+    Handle<Node> Target;
+};
+
+/// Notes, as it goes, whether the owner of its routine still exists.
+struct Sentry {
+    std::weak_ptr<int> OwnersMemory;
+    std::vector<bool>& Seen;
+    ~Sentry() { Seen.push_back(!OwnersMemory.expired()); }
+};
+
+Routine Watch(std::weak_ptr<int> ownersMemory, std::vector<bool>& seen) {
+    const Sentry sentry{std::move(ownersMemory), seen};
+    co_await Seconds{100};
+}
+
+TEST_F(SceneTest, ARoutineEndsBeforeItsOwnerIsFreedHoweverLateTheOwnerGoes) {
+    auto& owner = Load(R"({"Chronicle": {}})").Require<Chronicle>();
+    std::vector<bool> ownerWasThere;
+    owner.StartRoutine(Watch(owner.Memory, ownerWasThere));
+    World.System<LateWrecker>().Target = &owner.GetNode();
+    Step(2);
+    EXPECT_THAT(ownerWasThere, ElementsAre(true));
+}
+
 TEST_F(SceneTest, AFaultInOneCallbackSparesTheRestAndAStallIsNoLeap) {
     Load(R"({"children": [{"name": "Broken", "Chronicle": {"Faulty": true}}, {"name": "Sound", "Chronicle": {}}]})");
     Step();
@@ -167,11 +222,12 @@ TEST_F(SceneTest, OnlyGameTimeWaitsStandStillInAPause) {
     P.StartRoutine(P.Mark(EndOfFrame{}, 'e'));
     P.StartRoutine(P.Mark(NextFrame{}, 'n'));
     P.CallAfter(0.5f, [this] { P.Trace += '!'; }).Stop();
+    P.CallAfter(0.5f, [this] { P.Trace += '+'; });
     Stage::Run(2);
     EXPECT_EQ(P.Trace, "ner");
     World.SetTimeScale(4);
     Stage::Run(0.3);
-    EXPECT_EQ(P.Trace, "ners");
+    EXPECT_EQ(P.Trace, "ner+s");
 }
 
 TEST_F(SceneTest, RoutinesMayStopThemselvesAndEndWithTheirOwner) {

@@ -1,7 +1,7 @@
 #include "engine/video/VideoPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
-#include "support/SilentAudio.h"
 #include "support/TempDir.h"
 #include "support/UiStage.h"
 
@@ -16,7 +16,37 @@ const fs::path Movie = CINDERLINE_TESTS_DIR "/fixtures/red_then_blue.ogv";
 constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
 
-struct VideoPlayerTest : testing::Test, StageWith<UiArt, SilentAudio> {
+/// For `StageWith`: the content's sounds, played to an output that lists the files being heard.
+struct ListeningAudio {
+    struct Ear final : AudioOutput {
+        struct Channel final : AudioChannel {
+            Channel(std::vector<std::string>& heard, std::string file) : Heard(heard), File(std::move(file)) {
+                Heard.push_back(File);
+            }
+            ~Channel() override { std::erase(Heard, File); }
+            void SetGain(float) override {}
+
+            std::vector<std::string>& Heard;
+            std::string File;
+        };
+
+        explicit Ear(std::vector<std::string>& heard) : Heard(heard) {}
+        void Load(const SoundClip&) override {}
+        std::unique_ptr<AudioChannel> Start(const SoundClip& clip, double, bool, float) override {
+            return std::make_unique<Channel>(Heard, clip.File.filename().string());
+        }
+
+        std::vector<std::string>& Heard;
+    };
+
+    std::vector<std::string> Heard;
+    Audio Sound{Provided<ContentLibrary>(), std::make_unique<Ear>(Heard)};
+
+private:
+    Provide<Audio> _audio{Sound};
+};
+
+struct VideoPlayerTest : testing::Test, StageWith<UiArt, ListeningAudio> {
     VideoPlayerTest() {
         Player.OnError.Add([this](VideoPlayer&, const std::string& error) { Errors.push_back(error); });
     }
@@ -56,6 +86,7 @@ TEST_F(VideoPlayerTest, PlaysInRealTimeAndKeepsItsLastPicture) {
     World.SetTimeScale(0);
     Player.Play();
     Wait(0.5);
+    EXPECT_THAT(Heard, testing::ElementsAre("red_then_blue.ogv"));
     World.SetAppPaused(true);
     Wait(3);
     World.SetAppPaused(false);
@@ -67,6 +98,14 @@ TEST_F(VideoPlayerTest, PlaysInRealTimeAndKeepsItsLastPicture) {
     EXPECT_FALSE(Player.IsPlaying());
     EXPECT_EQ(Shown(), Blue);
     EXPECT_THAT(Errors, testing::IsEmpty());
+
+    Player.Prepare(Movie);
+    Player.Play();
+    Step();
+    EXPECT_THAT(Heard, testing::ElementsAre("red_then_blue.ogv"));
+    Player.Stop();
+    Wait(0.5);
+    EXPECT_THAT(Heard, testing::IsEmpty()) << "the sound stops with the movie";
 }
 
 TEST_F(VideoPlayerTest, ADamagedMovieSaysSoAndPlaysOn) {
