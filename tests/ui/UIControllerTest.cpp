@@ -246,6 +246,12 @@ TEST_F(UIControllerTest, TheRoadmapShowsStarsAndLocksAndTurnsToThePageOfTheCurre
     EXPECT_TRUE(Shown("Level2/Selected"));
     EXPECT_FALSE(Shown("Level1/Selected"));
     EXPECT_FALSE(Pressable("Level3")) << "locked";
+    EXPECT_TRUE(The<UILevelButton>("Level3").NamePlate->Visible);
+    for (const UILevelButton* stop : Named("RoadmapScreen").GetAllInChildren<UILevelButton>())
+        if (!stop->Level) {
+            EXPECT_FALSE(Pressable(stop->GetNode().Name())) << "a stop without a level";
+            EXPECT_FALSE(stop->NamePlate->Visible);
+        }
     EXPECT_EQ(player.CurrentGameLevel(), 2) << "showing picks without reporting";
 
     Tap("Level1");

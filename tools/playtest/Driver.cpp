@@ -131,6 +131,7 @@ void Driver::Quit() {
 }
 
 void Driver::Frame() {
+    ++_frames;
     _clock.Advance(_frameTime);
     _app.Step();
     CheckLog();

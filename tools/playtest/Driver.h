@@ -38,6 +38,8 @@ public:
     /// report the crash; this one exception does not fail the run.
     void Fault();
     void Shot(const std::filesystem::path& file);
+    /// Frames run so far.
+    long Frames() const { return _frames; }
     /// A line for each visible text and control.
     std::string DescribeScreen();
     void Quit();
@@ -52,6 +54,7 @@ private:
     std::optional<Vec2> LocateInWorld(const std::string& name, bool pressable);
 
     VirtualClock _clock;
+    long _frames = 0;
     double _frameTime;
     std::mutex _faultMutex;
     std::string _fault;

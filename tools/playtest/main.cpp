@@ -1,4 +1,5 @@
 #include "Driver.h"
+#include "Monkey.h"
 #include "Script.h"
 
 #include <CLI/CLI.hpp>
@@ -14,16 +15,18 @@ int main(int argc, char** argv) {
     int fps = 60;
     std::string clock = "2027-01-05T12:00:00";
     std::string scriptFile;
+    long monkeyFrames = 0;
     CLI::App commandLine{"Plays Cinderline without a display, on a virtual clock, through pointer events alone."};
     options.AddTo(commandLine);
     commandLine.get_option("--data-dir")->required()->default_str("");
     commandLine.add_option("--seed", seed, "The same seed and steps give the same run")->capture_default_str();
     commandLine.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
     commandLine.add_option("--clock", clock, "The local time at which the run starts")->capture_default_str();
-    commandLine.require_subcommand(1)
-        ->add_subcommand("script", "Carry out the steps of a file")
-        ->add_option("FILE", scriptFile, "- is standard input")
-        ->required();
+    commandLine.require_subcommand(1);
+    CLI::App& script = *commandLine.add_subcommand("script", "Carry out the steps of a file");
+    script.add_option("FILE", scriptFile, "- is standard input")->required();
+    CLI::App& monkey = *commandLine.add_subcommand("monkey", "Random taps, drags, holds and trips to the background");
+    monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -31,11 +34,14 @@ int main(int argc, char** argv) {
         if (!start)
             throw std::runtime_error("--clock: expected a time like 2027-01-05T12:00:00");
         std::ifstream file;
-        if (scriptFile != "-" && (file.open(scriptFile), !file))
+        if (script && scriptFile != "-" && (file.open(scriptFile), !file))
             throw std::runtime_error(scriptFile + " cannot be read");
 
         Driver driver(options, FromLocal(*start), seed, fps);
-        RunScript(file.is_open() ? file : std::cin, driver);
+        if (script)
+            RunScript(file.is_open() ? file : std::cin, driver);
+        else
+            RunMonkey(driver, monkeyFrames, seed);
         driver.Quit();
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
