@@ -172,6 +172,7 @@ public:
     }
 
     void Quit() { _app.Quit(); }
+    long NodesMade() { return _app.GetScene().NodesMade(); }
     int Carriages() { return static_cast<int>(TheGame().Train()->Carriages().size()); }
 
 private:
@@ -294,10 +295,10 @@ void RunBench(const Options& given, std::ostream& out) {
 
         battle.Leave();
         battle.StartLevel();
-        const std::uint64_t nodesBefore = Node::Made();
+        const long nodesBefore = battle.NodesMade();
         battle.Measure(Enemies, MeasuredFrames, true);
         battle.Measure(ManyEnemies, MeasuredFrames, false);
-        const std::uint64_t nodesMade = Node::Made() - nodesBefore;
+        const long nodesMade = battle.NodesMade() - nodesBefore;
         battle.Leave();
 
         figures = {{"level", level},

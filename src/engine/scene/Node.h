@@ -4,7 +4,6 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 
-#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -15,12 +14,7 @@ struct Template;
 /// A named place in the scene's tree. It owns its children and its components.
 class Node final : public Tracked {
 public:
-    Node(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {
-        _made.fetch_add(1, std::memory_order_relaxed);
-    }
-
-    /// Nodes made so far in this process, in every scene: what pooling is meant to keep still.
-    static std::uint64_t Made() { return _made.load(std::memory_order_relaxed); }
+    Node(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
 
     Scene& GetScene() const { return _scene; }
     const std::string& Name() const { return _name; }
@@ -102,8 +96,6 @@ public:
 
 private:
     friend class TemplateBuilder;
-
-    static inline std::atomic<std::uint64_t> _made = 0;
 
     template <class T>
     void Collect(std::vector<T*>& found) const {
