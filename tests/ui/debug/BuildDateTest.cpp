@@ -40,9 +40,9 @@ TEST_F(BuildDateTest, OpensOnlyForThreeTapsWithinOneWindow) {
         double SecondsApart;
         State Expected;
     };
-    for (const Case& c : {Case{"three quick taps", 3, 0.05, State::Open}, Case{"two taps", 2, 0.05, State::Hidden},
-                          Case{"three over two windows", 3, 0.2, State::Hidden},
-                          Case{"five quick taps", 5, 0.01, State::Open}}) {
+    for (const Case& c :
+         {Case{"three quick taps", 3, 0.05, State::Open}, Case{"two taps", 2, 0.05, State::Hidden},
+          Case{"three over two windows", 3, 0.2, State::Hidden}, Case{"five quick taps", 5, 0.01, State::Open}}) {
         Panel.Hide();
         TapsApart(c.Taps, c.SecondsApart);
         EXPECT_EQ(Panel.CurrentState(), State::Hidden) << c.Name << ": opens only when the window closes";
