@@ -19,6 +19,8 @@ void UIWorkbench::Describe(Fields& fields) {
     fields.Required("NextPrice", _nextPrice);
     fields.Required("PriceShown", _priceShown);
     fields.Required("Prices", _prices);
+    if (_prices.empty())
+        fields.Fail("Prices", "needs at least one price");
     fields.Required("Cooldown", _cooldown);
     fields.Required("Stick", _stick);
     fields.Required("StickReadout", _stickReadout);
