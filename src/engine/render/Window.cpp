@@ -200,6 +200,7 @@ void Window::PresentAtOnce() {
 
 void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(_state->Handle.get(), width, height);
+    SDL_SetWindowPosition(_state->Handle.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 SDL_Window* Window::Handle() const {

@@ -29,7 +29,7 @@ public:
     void Present();
     /// Shows what was drawn and returns at once, for measuring how long a frame takes.
     void PresentAtOnce();
-    /// Its size in the units of mouse events.
+    /// Its size in the units of mouse events, centred on the display.
     void SetSize(int width, int height);
     /// For code that draws with SDL itself.
     SDL_Window* Handle() const;
