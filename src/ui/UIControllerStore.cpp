@@ -4,6 +4,7 @@
 #include "data/records/BonusData.h"
 #include "data/records/OfferData.h"
 #include "data/records/StoreData.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Clock.h"
 #include "game/Game.h"
 #include "platform/PaymentService.h"
@@ -32,7 +33,7 @@ std::vector<const Pack*> EnabledPacks(const std::vector<const Pack*>& packs) {
     return enabled;
 }
 
-void PlaySound(const Handle<SoundEmitter>& SoundManager::*emitter) {
+void PlaySound(Handle<SoundEmitter> SoundManager::*emitter) {
     SoundManager& sound = SoundManager::Instance();
     sound.Play(sound.*emitter);
 }

@@ -8,6 +8,7 @@ namespace cinderline {
 
 class UIItemCard;
 class UIStoreItem;
+struct StoreData;
 
 /// Asks before a catalogue item or a store pack is bought.
 class UIBuyPopup final : public UIDialogPopup {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "ui/widgets/UIDialogPopup.h"
 
 namespace cinderline {
