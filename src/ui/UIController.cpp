@@ -15,6 +15,7 @@
 #include "ui/controls/ButtonLongPress.h"
 #include "ui/controls/ButtonV2.h"
 #include "ui/controls/UIDynamicJoystick.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIDepotScreen.h"
 #include "ui/level/UILevelScreen.h"
 #include "ui/popups/UIDefeatPopup.h"
@@ -58,6 +59,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
     DescribePurchasePopups(fields);
+    DescribeDepot(fields);
 }
 
 void UIController::Create() {
@@ -75,7 +77,7 @@ void UIController::Create() {
     TopPanel->MenuPanel->OnPause.Add(this, &UIController::OnPause);
 
     DepotScreen->Command.Add(this, &UIController::OnUICommand);
-    DepotScreen->AbilitiesPanel->Select.Add(this, &UIController::OnAbilitySelected);
+    CreateDepot();
 
     RoadmapScreen->Command.Add(this, &UIController::OnUICommand);
     RoadmapScreen->SelectedLevel.Add(this, &UIController::OnLevelSelected);
@@ -110,7 +112,7 @@ const std::vector<Handle<UIAbility>>& UIController::Abilities() const {
 }
 
 void UIController::Initialize() {
-    // The depot's item list, whose rows are pooled, comes with the depot's panels.
+    DepotScreen->ItemsPanel->Initialize();
 }
 
 void UIController::OnUICommand(UICommand command, int param) {
