@@ -35,6 +35,8 @@ namespace {
 constexpr int TutorialDone = 1000;
 /// Lets the menu's own sound and look settle before the game stands still.
 constexpr float PauseDelay = 0.2f;
+/// The equip reminder stands over the depot's screens and the top bar.
+constexpr int HelpEquipOrder = 50;
 
 } // namespace
 
@@ -126,7 +128,10 @@ void UIController::OnUICommand(UICommand command, int param) {
         ShowDepot();
         break;
     case UICommand::ShowRoadmap:
-        ShowRoadmap();
+        if (Game->CheckTrainEquip())
+            ShowHelpEquipPopup(HelpEquipOrder);
+        else
+            ShowRoadmap();
         break;
     case UICommand::ShowLevel:
         ShowLevel(param);
@@ -154,8 +159,14 @@ void UIController::OnUICommand(UICommand command, int param) {
     case UICommand::UpdateFuel:
         Game->UpdateCurrency(CurrencyType::Fuel);
         break;
+    case UICommand::Equip:
+        Equip();
+        break;
+    case UICommand::Unequip:
+        Unequip();
+        break;
     default:
-        // Buying, upgrading, equipping and the store arrive with the depot's panels.
+        // Buying, upgrading and the store arrive with the store's popups.
         break;
     }
 }
