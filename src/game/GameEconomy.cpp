@@ -18,6 +18,7 @@
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
 #include "world/train/Carriage.h"
+#include "world/train/Connector.h"
 #include "world/train/Train.h"
 #include "world/train/WeaponSlot.h"
 #include "world/weapons/Weapon.h"
