@@ -58,6 +58,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required("NoFuelPopup", NoFuelPopup);
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
+    DescribePurchasePopups(fields);
     DescribeDepot(fields);
 }
 
@@ -69,6 +70,7 @@ void UIController::Create() {
     DefeatPopup->OnSelected.Add(this, &UIController::OnDefeatPopupResult);
     ResetPopup->OnSelected.Add(this, &UIController::OnResetPopupResult);
     NoFuelPopup->OnSelected.Add(this, &UIController::OnNoFuelPopupResult);
+    CreatePurchasePopups();
 
     TopPanel->Command.Add(this, &UIController::OnUICommand);
     TopPanel->CarriagesPanel->OnCarriageSelected.Add(this, &UIController::OnCarriageSelected);
@@ -153,6 +155,9 @@ void UIController::OnUICommand(UICommand command, int param) {
         break;
     case UICommand::UpdateFuel:
         Game->UpdateCurrency(CurrencyType::Fuel);
+        break;
+    case UICommand::ShowStore:
+        ShowStorePopup(param, true);
         break;
     default:
         // Buying, upgrading, equipping and the store arrive with the depot's panels.
@@ -321,6 +326,7 @@ void UIController::ReInit() {
     MessagePopup->ReInit();
     WinPopup->ReInit();
     DefeatPopup->ReInit();
+    ReInitPurchasePopups();
 }
 
 void UIController::SetProgress(int value) {
