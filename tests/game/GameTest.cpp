@@ -3,8 +3,8 @@
 #include "data/records/ConfigData.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/widgets/CanvasSystem.h"
-#include "services/SoundManager.h"
 #include "game/VeteranRecord.h"
+#include "services/SoundManager.h"
 #include "support/GameRun.h"
 #include "world/train/Train.h"
 
@@ -103,6 +103,7 @@ TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
         GameRun run(Veteran());
         run.ToDepot();
         ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
+        ThePlayer().CompleteBonus("YardCrewFuel");
         const int period = LoadManager::Config()->addFuelMinutes;
         // Half a period and a half minute ago: the timer's last tick may have seen the whole period still ahead.
         ThePlayer().LastFuel = Now() - std::chrono::round<Ticks>(Minutes(period / 2.0 + 0.5));
