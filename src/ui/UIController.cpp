@@ -60,6 +60,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required("NoFuelPopup", NoFuelPopup);
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
+    DescribePurchasePopups(fields);
     DescribeDepot(fields);
 }
 
@@ -71,6 +72,7 @@ void UIController::Create() {
     DefeatPopup->OnSelected.Add(this, &UIController::OnDefeatPopupResult);
     ResetPopup->OnSelected.Add(this, &UIController::OnResetPopupResult);
     NoFuelPopup->OnSelected.Add(this, &UIController::OnNoFuelPopupResult);
+    CreatePurchasePopups();
 
     TopPanel->Command.Add(this, &UIController::OnUICommand);
     TopPanel->CarriagesPanel->OnCarriageSelected.Add(this, &UIController::OnCarriageSelected);
@@ -159,14 +161,25 @@ void UIController::OnUICommand(UICommand command, int param) {
     case UICommand::UpdateFuel:
         Game->UpdateCurrency(CurrencyType::Fuel);
         break;
+    case UICommand::Upgrade:
+        ShowUpgradePopup(DepotScreen->ItemsPanel->GetSelectedItem());
+        break;
     case UICommand::Equip:
         Equip();
+        break;
+    case UICommand::Buy:
+        ShowBuyPopup(DepotScreen->ItemsPanel->GetSelectedItem());
         break;
     case UICommand::Unequip:
         Unequip();
         break;
+    case UICommand::ShowStore:
+        if (_depotState != DepotState::Level && StorageManager::Player().TutorialStep() >= TutorialDone) {
+            SoundManager::Instance().Click();
+            ShowStorePopup(param, true);
+        }
+        break;
     default:
-        // Buying, upgrading and the store arrive with the store's popups.
         break;
     }
 }
@@ -332,6 +345,7 @@ void UIController::ReInit() {
     MessagePopup->ReInit();
     WinPopup->ReInit();
     DefeatPopup->ReInit();
+    ReInitPurchasePopups();
 }
 
 void UIController::SetProgress(int value) {
