@@ -235,6 +235,9 @@ private:
     void OnFastAbilitySelected(int index, bool selected);
     void OnDepotSlotChanged(SlotType type);
     void OnHelpEquipPopupResult(bool result);
+    /// The item list's selected item goes into the selected place, or comes out of it.
+    void Equip();
+    void Unequip();
 
     // UIControllerInput.cpp
     void UpdateTouch(Vec2 pos);
