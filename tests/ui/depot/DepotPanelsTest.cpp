@@ -131,11 +131,16 @@ TEST_F(DepotPanelsTest, ThePoolGrowsForALongListAndIsReusedForAShortOne) {
     for (int i = 0; i < 20; ++i)
         many.push_back(ForSale(ItemType::Weapon, "Cannon"));
     list.SetItems(0, many, Item::EmptyId);
+    Step();
     EXPECT_EQ(list.PoolSize(), 20);
     std::vector<ItemPtr> few(many.begin(), many.begin() + 3);
     list.SetItems(0, few, Item::EmptyId);
+    Step(2);
     EXPECT_EQ(list.PoolSize(), 20);
-    EXPECT_EQ(list.Rows().size(), 3u);
+    ASSERT_EQ(list.Rows().size(), 3u);
+    const auto left = [&](int i) { return list.Rows()[i]->GetNode().Require<UiRect>().ScreenRect().Min.x; };
+    EXPECT_LT(left(0), left(1)) << "reused rows stand side by side, not in the pool's place";
+    EXPECT_LT(left(1), left(2));
 }
 
 TEST_F(DepotPanelsTest, ARowShowsLockLevelAndPriceAsTheRecordSays) {
