@@ -86,9 +86,8 @@ void Game::SetCarriageItems(BaseObject* bo) {
         break;
     case ObjectType::Train:
         items = OwnedThat(ItemType::Train, [&](const ItemPtr& item) { return IsFreeOr(*item, ownId); });
-        AddEntries(items, ItemType::Train, LoadManager::TrainsData(), [&](const TrainData& record) {
-            return hasTemplate(record) && record.prices.at(0).value > 0;
-        });
+        AddEntries(items, ItemType::Train, LoadManager::TrainsData(),
+                   [&](const TrainData& record) { return hasTemplate(record) && record.prices.at(0).value > 0; });
         checked = ownId;
         break;
     default:
@@ -122,8 +121,8 @@ void Game::SetAbilityItems(UIAbility* ability) {
         ability->SetSelected(true);
     }
     const int ownId = CheckedId(ability->Item());
-    auto items = OwnedThat(ItemType::Ability,
-                           [&](const ItemPtr& item) { return item->Data && IsFreeOr(*item, ownId); });
+    auto items =
+        OwnedThat(ItemType::Ability, [&](const ItemPtr& item) { return item->Data && IsFreeOr(*item, ownId); });
     AddEntries(items, ItemType::Ability, LoadManager::AbilitiesData(), [](const AbilityData&) { return true; });
     Controller->SetItems(items, ownId);
     Controller->LeftPanelState(nullptr, false);

@@ -174,7 +174,8 @@ void Game::BuyItemResult(BuyResult value) {
         sound.Play(sound.BuyErrorEmitter);
         GetScene().SetTimeScale(0);
         sound.SetPauseSound(true);
-        Controller->ShowMessagePopup("Error", FailText, [this] { ResetGame(); }, FailPopupOrder);
+        Controller->ShowMessagePopup(
+            "Error", FailText, [this] { ResetGame(); }, FailPopupOrder);
         DebugManager::LogMessage(Log::Game, fmt::format("BuyItemResult Fail: {}", FailText));
         break;
     }
@@ -188,8 +189,7 @@ bool Game::UpgradeItem(const ItemPtr& item) {
         return false;
     const CurrencyData& next = record->prices[item->Level + 1];
     const int price = Whole(next.value);
-    if (next.value <= 0 || !IsSpendable(next.currency) ||
-        StorageManager::Player().GetCurrency(next.currency) < price)
+    if (next.value <= 0 || !IsSpendable(next.currency) || StorageManager::Player().GetCurrency(next.currency) < price)
         return false;
 
     UpdateCurrency(-price, next.currency);
@@ -236,8 +236,8 @@ void Game::BuyOffer(const OfferData& offer) {
     _lastOffer = &offer;
     Controller->HideOfferPopup(true);
     CelvoManager::Instance().SendItemBoughtForMoney(offer.productId, offer.TrUid, "", "", -1,
-                                                    PurchaseCategoryType::Offer, offer.dataId,
-                                                    PurchaseStepType::Start, offer.price.value);
+                                                    PurchaseCategoryType::Offer, offer.dataId, PurchaseStepType::Start,
+                                                    offer.price.value);
     StartPurchase(offer.productId, offer.TrUid, offer.price.value, offer.title);
 }
 
@@ -281,9 +281,8 @@ void Game::OnPurchaseConsumable(const PurchasedProduct& product, const std::stri
         player.TotalPurchasesAmount += offer->price.value;
         ApplyOffer(*offer, trUid);
         Controller->HideOfferPopup(false);
-        Controller->DoCommand(Controller->DepotState() == DepotState::Roadmap ? UICommand::ShowRoadmap
-                                                                              : UICommand::ShowDepot,
-                              0);
+        Controller->DoCommand(
+            Controller->DepotState() == DepotState::Roadmap ? UICommand::ShowRoadmap : UICommand::ShowDepot, 0);
     } else {
         return BuyItemResult(BuyResult::Fail);
     }
@@ -297,7 +296,7 @@ void Game::OnPurchaseRefused(const PurchaseRequest& request, PurchaseRefusal ref
     const OfferData* offer = HardPackOf(request.ProductId) ? nullptr : OfferOf(request.ProductId);
     CelvoManager::Instance().SendItemBoughtForMoney(
         request.ProductId, request.TransactionUid, "", "", -1,
-        offer ? PurchaseCategoryType::Offer : PurchaseCategoryType::CurrencyPack, DataIdOf(offer), 
+        offer ? PurchaseCategoryType::Offer : PurchaseCategoryType::CurrencyPack, DataIdOf(offer),
         canceled ? PurchaseStepType::UserCanceled : PurchaseStepType::Failed, request.PriceUsd);
     if (offer)
         CelvoManager::Instance().SendOfferState(offer->dataId, StorageManager::Player().GetOffer(offer->dataId).Uid,
@@ -311,8 +310,7 @@ void Game::OnPurchaseRefused(const PurchaseRequest& request, PurchaseRefusal ref
 void Game::ApplyOffer(const OfferData& offer, const std::string& trUid) {
     for (const CurrencyData& reward : offer.currencyRewards) {
         UpdateCurrency(Whole(reward.value), reward.currency);
-        ReportCurrency(trUid, TransactionType::Get, TransactionReason::BuyOffer, reward.currency,
-                       Whole(reward.value));
+        ReportCurrency(trUid, TransactionType::Get, TransactionReason::BuyOffer, reward.currency, Whole(reward.value));
     }
     for (const ShopData* record : offer.itemRewards) {
         const ItemPtr item = MakeItem(RewardType(*record), *record);
@@ -320,8 +318,8 @@ void Game::ApplyOffer(const OfferData& offer, const std::string& trUid) {
         ReportItem(trUid, TransactionReason::BuyOffer, *item);
     }
     Player& player = StorageManager::Player();
-    CelvoManager::Instance().SendOfferState(offer.dataId, player.GetOffer(offer.dataId).Uid,
-                                            OfferEventType::Completed, offer.type, -1, false);
+    CelvoManager::Instance().SendOfferState(offer.dataId, player.GetOffer(offer.dataId).Uid, OfferEventType::Completed,
+                                            offer.type, -1, false);
     player.CompleteOffer(offer.dataId);
 }
 

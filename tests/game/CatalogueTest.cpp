@@ -1,5 +1,6 @@
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
+#include "data/records/WeaponData.h"
 #include "game/VeteranRecord.h"
 #include "support/GameRun.h"
 #include "ui/UIController.h"
@@ -10,7 +11,6 @@
 #include "world/train/Train.h"
 #include "world/train/WeaponSlot.h"
 #include "world/weapons/Weapon.h"
-#include "data/records/WeaponData.h"
 
 #include <set>
 
@@ -49,13 +49,15 @@ struct Catalogue : Test {
     Game& game() { return run.TheGame(); }
     const Train& train() { return *game().Train(); }
 
-    /// The depot's list as "Own DataId" and "Shop DataId", in its order.
+    /// The depot's list as "Own DataId" and "Shop DataId", and " xN" for a stack of N alike.
     std::vector<std::string> Listed() {
         run.Step(3);
         std::vector<std::string> rows;
         for (const UIItemV2* row : controller().DepotScreen->ItemsPanel->Rows())
             if (row->Item())
-                rows.push_back((row->Item()->Id > 0 ? "Own " : "Shop ") + row->Item()->DataId);
+                rows.push_back(
+                    fmt::format("{} {}{}", row->Item()->Id > 0 ? "Own" : "Shop", row->Item()->DataId,
+                                row->Item()->FakeCount > 1 ? fmt::format(" x{}", row->Item()->FakeCount) : ""));
         return rows;
     }
     /// The parts' item ids, locomotive first.
@@ -86,11 +88,13 @@ struct Catalogue : Test {
 TEST_F(Catalogue, AConnectorListsTheSpareCarriagesAndWhatIsStillForSale) {
     SelectConnectorOf(1);
     // Three Gunwagons are owned (maxCount 3): none is for sale, and the coupled one is not spare.
-    EXPECT_THAT(Listed(), UnorderedElementsAre("Own Coach", "Own Gunwagon", "Own Gunwagon", "Shop Coach",
-                                               "Shop Battery", "Shop Bastion"));
+    EXPECT_THAT(Listed(),
+                UnorderedElementsAre("Own Coach", "Own Gunwagon x2", "Shop Coach", "Shop Battery", "Shop Bastion"));
     controller().LookAtFast(1, &train().Carriages());
     game().UpdateLook();
-    EXPECT_THAT(Listed(), Contains("Own Gunwagon").Times(3)) << "its own carriage and the two spares";
+    EXPECT_THAT(Listed(), UnorderedElementsAre("Own Gunwagon", "Own Gunwagon x2", "Own Coach", "Shop Coach",
+                                               "Shop Battery", "Shop Bastion"))
+        << "its own carriage and the two spares";
 
     controller().LookAtFast(0, &train().Carriages());
     game().UpdateLook();
@@ -154,10 +158,12 @@ TEST_F(Catalogue, AWeaponSlotListsOnlyWeaponsOfItsClassAndTheEmptyOneChecksNothi
     game().UpdateLook();
     const auto rows = Listed();
     ASSERT_THAT(rows, Not(IsEmpty()));
-    for (const UIItemV2* row : controller().DepotScreen->ItemsPanel->Rows())
-        if (row->Item())
+    for (const UIItemV2* row : controller().DepotScreen->ItemsPanel->Rows()) {
+        if (row->Item()) {
             EXPECT_EQ(row->Item()->DataAs<WeaponData>()->stype, train().Carriages()[0]->WeaponSlots.front()->SType)
                 << row->Item()->DataId;
+        }
+    }
 
     // Taking the weapon off stores the empty slot, and the list then checks nothing.
     const ItemPtr mounted = train().Carriages()[0]->WeaponSlots.front()->GetWeapon()->GetItem();

@@ -5,6 +5,7 @@
 #include "data/records/OfferData.h"
 #include "data/records/StoreData.h"
 #include "engine/core/Provided.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "game/VeteranRecord.h"
 #include "platform/PaymentService.h"
 #include "support/GameRun.h"
@@ -97,7 +98,7 @@ struct Cashier {
 struct Economy : Test {
     Economy() { run.ToDepot(); }
 
-    GameRun run{Veteran(R"("Soft": 1000, "Hard": 100, "Fuel": 4)")};
+    GameRun run{Veteran(R"("Soft": 1000, "Hard": 100, "Fuel": 5)")};
     Game& game = run.TheGame();
 };
 
@@ -110,8 +111,8 @@ TEST_F(Economy, ACatalogueEntryIsPaidStoredAndReportedOnce) {
     EXPECT_EQ(Balance(CurrencyType::Soft), 1000 - price);
 
     const Transactions sent = Sent(run);
-    EXPECT_THAT(sent.Lines, ElementsAre(fmt::format("BuyItem Spend Soft {} {}", price, 1000 - price),
-                                        "BuyItem Get Coach 1 1"));
+    EXPECT_THAT(sent.Lines,
+                ElementsAre(fmt::format("BuyItem Spend Soft {} {}", price, 1000 - price), "BuyItem Get Coach 1 1"));
     EXPECT_EQ(sent.Uids[0], sent.Uids[1]);
 }
 
@@ -148,9 +149,9 @@ TEST_P(Packs, APackSpendsHardCurrencyAndGivesItsAmount) {
     game.BuyItem(Entry(pack.Pack));
     EXPECT_EQ(Balance(pack.Gained), before + pack.Amount) << "fuel packs are not capped at the tank's size";
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 - 10);
-    EXPECT_THAT(Sent(run).Lines, ElementsAre("BuyCurrency Spend Hard 10 90",
-                                             fmt::format("BuyCurrency Get {} {} {}", NameOf(pack.Gained),
-                                                         pack.Amount, before + pack.Amount)));
+    EXPECT_THAT(Sent(run).Lines,
+                ElementsAre("BuyCurrency Spend Hard 10 90", fmt::format("BuyCurrency Get {} {} {}", NameOf(pack.Gained),
+                                                                        pack.Amount, before + pack.Amount)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevel, Packs,
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, Packs,
 
 TEST_F(Economy, AFuelPackOverfillsTheTank) {
     game.BuyItem(Entry("FuelBarrels"));
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 4 + 5);
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 5);
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 - 20);
 }
 
@@ -187,15 +188,22 @@ TEST_F(Economy, AnUpgradeRaisesTheMountedLocomotiveAndStopsAtTheTop) {
     EXPECT_EQ(cannon->Level, 1);
 }
 
-TEST_F(Economy, ABonusGivesItsCurrenciesOnceAndNoItems) {
+TEST_F(Economy, ABonusIsOfferedWhenTheTankIsEmptyAndGivesItsCurrenciesOnceAndNoItems) {
     const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel);
     ASSERT_NE(bonus, nullptr);
+    ThePlayer().SetCurrency(0, CurrencyType::Fuel);
+    EXPECT_FALSE(game.StartGame());
+    run.Step(3);
+    const auto shown = run.GetScene().System<CanvasSystem>().List();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const ScreenItem& item) { return item.Text == bonus->title; }));
+    ThePlayer().SetCurrency(5, CurrencyType::Fuel);
+
     const int items = std::ssize(ThePlayer().Items);
     game.GetBonus(bonus);
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 4 + 3);
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 3);
     EXPECT_EQ(std::ssize(ThePlayer().Items), items);
     EXPECT_EQ(StorageManager::GetBonus(BonusType::OutOfFuel), nullptr);
-    EXPECT_THAT(Sent(run).Lines, ElementsAre("GetBonus Get Fuel 3 7"));
+    EXPECT_THAT(Sent(run).Lines, ElementsAre("GetBonus Get Fuel 3 8"));
 }
 
 TEST_F(Economy, ABoughtGemPackIsGrantedSavedAndLoggedWhenTheStoreCompletesIt) {
@@ -249,14 +257,14 @@ TEST_F(Economy, ABoughtOfferGrantsItsRewardsAndOnlyTheOfferChosen) {
     run.Step(2);
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 + 150);
     EXPECT_EQ(Balance(CurrencyType::Soft), 1000 + 3000);
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 4 + 5);
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 5);
     const auto pods = ThePlayer().GetItems(ItemType::Weapon);
     EXPECT_EQ(std::ranges::count(pods, "RocketPod", &Item::DataId), 1);
     EXPECT_FALSE(ThePlayer().HasOffer(offer.dataId));
 
     const Transactions sent = Sent(run);
     EXPECT_THAT(sent.Lines, ElementsAre("BuyOffer Get Hard 150 250", "BuyOffer Get Soft 3000 4000",
-                                        "BuyOffer Get Fuel 5 9", "BuyOffer Get RocketPod 1 1"));
+                                        "BuyOffer Get Fuel 5 10", "BuyOffer Get RocketPod 1 1"));
     EXPECT_THAT(sent.Uids, Each(Eq("offer-uid")));
 }
 

@@ -2,10 +2,13 @@
 #include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/physics/Physics.h"
 #include "engine/widgets/CanvasSystem.h"
-#include "services/SoundManager.h"
 #include "game/VeteranRecord.h"
+#include "services/SoundManager.h"
 #include "support/GameRun.h"
+#include "world/DamageSlot.h"
+#include "world/train/Carriage.h"
 #include "world/train/Train.h"
 
 #include <fstream>
@@ -103,6 +106,7 @@ TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
         GameRun run(Veteran());
         run.ToDepot();
         ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
+        ThePlayer().CompleteBonus("YardCrewFuel");
         const int period = LoadManager::Config()->addFuelMinutes;
         // Half a period and a half minute ago: the timer's last tick may have seen the whole period still ahead.
         ThePlayer().LastFuel = Now() - std::chrono::round<Ticks>(Minutes(period / 2.0 + 0.5));
@@ -186,6 +190,23 @@ TEST(GameLevel, TheLevelMusicPlaysOnFromWhereALeftBattleStoppedIt) {
     EXPECT_TRUE(sound.DepotMusicEmitter->IsPlaying());
     StartLevel(run);
     EXPECT_GE(sound.GetPlayPosition(sound.LevelMusicEmitter), left);
+}
+
+TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    StartLevel(run);
+    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
+    int fires = 0;
+    for (const auto& part : run.TheGame().Train()->Carriages())
+        for (const auto& fire : part->DamageSlots) {
+            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(fire->GetNode().Position(), touch);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->GetNode().GetInParents<BaseObject>(), fire.Get())
+                << part->GetItem()->DataId << "/" << fire->GetNode().Name() << " loses its tap";
+            ++fires;
+        }
+    EXPECT_GE(fires, 4);
 }
 
 } // namespace

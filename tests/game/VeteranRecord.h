@@ -7,8 +7,9 @@
 namespace cinderline {
 
 /// A player past the tutorial, with the start train.
-inline std::string Veteran(const std::string& currencies = R"("Soft": 300, "Hard": 10, "Fuel": 5)",
-                    const std::string& locomotive = R"({"Id": 1000, "Type": 1000, "DataId": "Pioneer", "Level": 1})") {
+inline std::string
+Veteran(const std::string& currencies = R"("Soft": 300, "Hard": 10, "Fuel": 5)",
+        const std::string& locomotive = R"({"Id": 1000, "Type": 1000, "DataId": "Pioneer", "Level": 1})") {
     const int locomotiveId = nlohmann::json::parse(locomotive)["Id"];
     return R"({"Player": {"LaunchNumber": 2, "TutorialStep": 1000, "CurrentGameLevel": 1, "Currencies": {)" +
            currencies + R"(}, "Abilities": {"0": 4000}, "Items": [)" + locomotive + R"(,
