@@ -28,6 +28,7 @@ void UIBuyPopup::Describe(Fields& fields) {
     fields.Required("Lock", Lock);
     fields.Required("LockText", LockText);
     fields("PackNote", PackNote);
+    fields("About", About);
 }
 
 void UIBuyPopup::Show(int playerLevel, const cinderline::Item& item) {
@@ -48,6 +49,10 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item
     SoftItem->SetEnabled(false);
     if (PackNote)
         PackNote->GetNode().SetActive(false);
+    if (About) {
+        About->GetNode().SetActive(true);
+        About->SetText(data.description);
+    }
     Description->GetNode().SetActive(true);
     Description->SetText(StatOf(data, false).At(item.Level));
     const bool locked = playerLevel < data.minPlayerLevel;
@@ -66,6 +71,8 @@ void UIBuyPopup::ShowPack(int playerLevel, const StoreData& pack) {
         HardItem->SetData(playerLevel, &pack);
     else if (softOrFuel)
         SoftItem->SetData(playerLevel, &pack);
+    if (About)
+        About->GetNode().SetActive(false);
     if (PackNote) {
         PackNote->GetNode().SetActive(true);
         PackNote->SetText(pack.price.currency == CurrencyType::Real ? pack.description + std::string(RealMoneyNote)

@@ -21,6 +21,8 @@ public:
     Handle<Text> LockText;
     /// What a pack is, and for one priced in real money how it is paid; shown for packs only.
     Handle<Text> PackNote;
+    /// A catalogue item's own description; hidden for packs.
+    Handle<Text> About;
 
     void Show(int playerLevel, const cinderline::Item& item);
 
