@@ -148,6 +148,23 @@ TEST_F(StoreTest, TheOfferOpensByItselfOnceThenFromItsBannerAndACancelledPurchas
     EXPECT_EQ(OfferStates().front(), "Initiate");
 }
 
+TEST_F(StoreTest, ShortOfMoneyWhileAnOfferIsOpenTheOfferTakesThePlaceOfTheStore) {
+    EnterDepot(VeteranAtLevel(1));
+    Until("OfferClose");
+    Tap("OfferClose");
+    OpenStoreOn("SoftTab");
+    Tap("PackCoinBullionCart");
+    Tap("BuyOk");
+    Until("NoMoneyYes");
+    Tap("NoMoneyYes");
+    Until("OfferBuy");
+    EXPECT_FALSE(Shown("StorePopup"));
+    EXPECT_THAT(WindowsClosed(), ElementsAre("NoMoney", "Store"));
+    const auto shows = Telemetry("ClientOfferStateBiEvent");
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows.back()["showType"], "Auto");
+}
+
 TEST_F(StoreTest, ClosingTheBonusTakesItAndReportsTheGift) {
     EnterDepot();
     const BonusData& bonus = *LoadManager::BonusesData().at(0);
