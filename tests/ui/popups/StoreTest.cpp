@@ -72,6 +72,16 @@ TEST_F(StoreTest, APackDeclinedReturnsToItsTabAndTheVisitIsTimedOnceFromItsStart
     EXPECT_GE(closes[0]["windowTimeSeconds"].get<double>(), 2);
 }
 
+TEST_F(StoreTest, ACoinPackPaysByThePlayersLevelAndTheLastAmountBeyondItsList) {
+    auto record = nlohmann::json::parse(VeteranAtLevel(40));
+    record["Player"]["LastOffers"] = {{"StarterCrate", {{"Completed", true}}}};
+    EnterDepot(record.dump());
+    OpenStoreOn("SoftTab");
+    EXPECT_TRUE(SaysSomewhere("2.200")); // the purse's last amount
+    Tap("PackCoinPurse");
+    EXPECT_TRUE(SaysSomewhere("2200 coins"));
+}
+
 TEST_F(StoreTest, TheSandboxStoreSaysNothingIsChargedAndACancelGrantsNothing) {
     EnterDepot();
     OpenStoreOn("HardTab");
@@ -146,6 +156,23 @@ TEST_F(StoreTest, TheOfferOpensByItselfOnceThenFromItsBannerAndACancelledPurchas
     EXPECT_EQ(Balance(CurrencyType::Hard), 10);
     EXPECT_THAT(OfferStates(), testing::IsSupersetOf({"Initiate", "Close", "Show", "Accept"}));
     EXPECT_EQ(OfferStates().front(), "Initiate");
+}
+
+TEST_F(StoreTest, ShortOfMoneyWhileAnOfferIsOpenTheOfferTakesThePlaceOfTheStore) {
+    EnterDepot(VeteranAtLevel(1));
+    Until("OfferClose");
+    Tap("OfferClose");
+    OpenStoreOn("SoftTab");
+    Tap("PackCoinBullionCart");
+    Tap("BuyOk");
+    Until("NoMoneyYes");
+    Tap("NoMoneyYes");
+    Until("OfferBuy");
+    EXPECT_FALSE(Shown("StorePopup"));
+    EXPECT_THAT(WindowsClosed(), ElementsAre("NoMoney", "Store"));
+    const auto shows = Telemetry("ClientOfferStateBiEvent");
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows.back()["showType"], "Auto");
 }
 
 TEST_F(StoreTest, ClosingTheBonusTakesItAndReportsTheGift) {
