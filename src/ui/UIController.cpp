@@ -15,6 +15,7 @@
 #include "ui/controls/ButtonLongPress.h"
 #include "ui/controls/ButtonV2.h"
 #include "ui/controls/UIDynamicJoystick.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIDepotScreen.h"
 #include "ui/level/UILevelScreen.h"
 #include "ui/popups/UIDefeatPopup.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int TutorialDone = 1000;
 /// Lets the menu's own sound and look settle before the game stands still.
 constexpr float PauseDelay = 0.2f;
+/// The equip reminder stands over the depot's screens and the top bar.
+constexpr int HelpEquipOrder = 50;
 
 } // namespace
 
@@ -57,6 +60,8 @@ void UIController::Describe(Fields& fields) {
     fields.Required("NoFuelPopup", NoFuelPopup);
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
+    DescribePurchasePopups(fields);
+    DescribeDepot(fields);
 }
 
 void UIController::Create() {
@@ -67,13 +72,14 @@ void UIController::Create() {
     DefeatPopup->OnSelected.Add(this, &UIController::OnDefeatPopupResult);
     ResetPopup->OnSelected.Add(this, &UIController::OnResetPopupResult);
     NoFuelPopup->OnSelected.Add(this, &UIController::OnNoFuelPopupResult);
+    CreatePurchasePopups();
 
     TopPanel->Command.Add(this, &UIController::OnUICommand);
     TopPanel->CarriagesPanel->OnCarriageSelected.Add(this, &UIController::OnCarriageSelected);
     TopPanel->MenuPanel->OnPause.Add(this, &UIController::OnPause);
 
     DepotScreen->Command.Add(this, &UIController::OnUICommand);
-    DepotScreen->AbilitiesPanel->Select.Add(this, &UIController::OnAbilitySelected);
+    CreateDepot();
 
     RoadmapScreen->Command.Add(this, &UIController::OnUICommand);
     RoadmapScreen->SelectedLevel.Add(this, &UIController::OnLevelSelected);
@@ -108,7 +114,7 @@ const std::vector<Handle<UIAbility>>& UIController::Abilities() const {
 }
 
 void UIController::Initialize() {
-    // The depot's item list, whose rows are pooled, comes with the depot's panels.
+    DepotScreen->ItemsPanel->Initialize();
 }
 
 void UIController::OnUICommand(UICommand command, int param) {
@@ -124,7 +130,10 @@ void UIController::OnUICommand(UICommand command, int param) {
         ShowDepot();
         break;
     case UICommand::ShowRoadmap:
-        ShowRoadmap();
+        if (Game->CheckTrainEquip())
+            ShowHelpEquipPopup(HelpEquipOrder);
+        else
+            ShowRoadmap();
         break;
     case UICommand::ShowLevel:
         ShowLevel(param);
@@ -152,8 +161,25 @@ void UIController::OnUICommand(UICommand command, int param) {
     case UICommand::UpdateFuel:
         Game->UpdateCurrency(CurrencyType::Fuel);
         break;
+    case UICommand::Upgrade:
+        ShowUpgradePopup(DepotScreen->ItemsPanel->GetSelectedItem());
+        break;
+    case UICommand::Equip:
+        Equip();
+        break;
+    case UICommand::Buy:
+        ShowBuyPopup(DepotScreen->ItemsPanel->GetSelectedItem());
+        break;
+    case UICommand::Unequip:
+        Unequip();
+        break;
+    case UICommand::ShowStore:
+        if (_depotState != DepotState::Level && StorageManager::Player().TutorialStep() >= TutorialDone) {
+            SoundManager::Instance().Click();
+            ShowStorePopup(param, true);
+        }
+        break;
     default:
-        // Buying, upgrading, equipping and the store arrive with the depot's panels.
         break;
     }
 }
@@ -319,6 +345,7 @@ void UIController::ReInit() {
     MessagePopup->ReInit();
     WinPopup->ReInit();
     DefeatPopup->ReInit();
+    ReInitPurchasePopups();
 }
 
 void UIController::SetProgress(int value) {
