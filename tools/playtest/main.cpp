@@ -1,6 +1,7 @@
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
+#include "Tutorial.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     script.add_option("FILE", scriptFile, "- is standard input")->required();
     CLI::App& monkey = *commandLine.add_subcommand("monkey", "Random taps, drags, holds and trips to the background");
     monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
+    CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         Driver driver(options, FromLocal(*start), seed, fps);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);
+        else if (tutorial)
+            RunTutorial(driver);
         else
             RunMonkey(driver, monkeyFrames, seed);
         driver.Quit();

@@ -1,0 +1,352 @@
+#include "game/TutorialManager.h"
+
+#include "data/LoadManager.h"
+#include "data/StorageManager.h"
+#include "data/records/ConfigData.h"
+#include "data/records/LevelData.h"
+#include "engine/content/ComponentType.h"
+#include "engine/core/Clock.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "game/Game.h"
+#include "services/CelvoManager.h"
+#include "services/FacebookManager.h"
+#include "services/SoundManager.h"
+#include "ui/UIController.h"
+#include "ui/battle/UIAbilitiesPanel.h"
+#include "ui/level/UILevelScreen.h"
+#include "ui/top/UIMenuPanel.h"
+#include "ui/top/UITopPanel.h"
+#include "ui/tutorial/UITutorial.h"
+#include "ui/widgets/UIDialogPopup.h"
+#include "world/scenery/FollowCamera.h"
+#include "world/train/Train.h"
+
+namespace cinderline {
+namespace {
+
+/// The hints shown over a later level, each within its range of steps.
+constexpr int FuelWarningStep = 40;
+constexpr int FireWarningStep = 41;
+constexpr int WinPopupStep = 42;
+constexpr int AbilityWarningStep = 1;
+/// The first carriage behind the locomotive.
+constexpr int FirstCarriage = 1;
+
+} // namespace
+
+CINDERLINE_COMPONENT(TutorialManager);
+
+void TutorialManager::Describe(Fields& fields) {
+    fields.Required("Game", Game);
+    fields.Required("Controller", Controller);
+    fields.Required("Canvas", _parentCanvas);
+    fields.Required("BlockImage", BlockImage);
+    fields.Required("DarkImage", DarkImage);
+    fields.Required("SkipButton", SkipButton);
+    fields("SkipTutorialPopup", SkipTutorialPopup);
+    fields("Steps", Steps);
+}
+
+Canvas& TutorialManager::ParentCanvas() {
+    return *_parentCanvas;
+}
+
+UITutorial* TutorialManager::StepAt(int step) const {
+    if (step < 0 || step >= static_cast<int>(Steps.size()))
+        return nullptr;
+    return Steps[step].Get();
+}
+
+void TutorialManager::Initialize() {
+    SkipButton->OnClick.Add(this, &TutorialManager::OnSkip);
+    for (const auto& overlay : Steps)
+        if (overlay)
+            overlay->Next.Add(this, &TutorialManager::OnNext);
+    if (SkipTutorialPopup)
+        SkipTutorialPopup->OnSelected.Add(this, &TutorialManager::OnSkipTutorialPopupResult);
+}
+
+void TutorialManager::ReInit() {
+    _check.Stop();
+    _step = StorageManager::Player().TutorialStep();
+    _openStep = -1;
+    for (const auto& overlay : Steps)
+        if (overlay)
+            overlay->ReInit();
+    SkipButton->GetNode().SetActive(false);
+    BlockImage->GetNode().SetActive(false);
+    DarkImage->GetNode().SetActive(false);
+    SetMenuTitle(true);
+}
+
+void TutorialManager::Check(bool firstLaunch) {
+    ParentCanvas().GetNode().SetActive(false);
+    _check.Stop();
+    if (_step < Done)
+        _check = StartRoutine(CheckCoroutine(firstLaunch));
+}
+
+Routine TutorialManager::CheckCoroutine(bool firstLaunch) {
+    Prepare(_step, firstLaunch);
+    co_await ShowStep(_step);
+}
+
+void TutorialManager::Prepare(int step, bool firstLaunch) {
+    UIController& ui = *Controller;
+    const auto block = [this] { BlockImage->GetNode().SetActive(true); };
+    const auto jumpTo = [&](int index) { ui.LookAtFast(index, &Game->Train()->Carriages()); };
+    const auto slideTo = [&](int index, std::function<void()> then = {}) {
+        ui.LookAt(index, &Game->Train()->Carriages(), std::move(then));
+    };
+    switch (step) {
+    case 0:
+        ui.DoCommand(UICommand::ShowLevel, 0);
+        break;
+    case 10:
+    case 11:
+    case 34:
+    case 50:
+        ui.DoCommand(UICommand::ShowDepot, 0);
+        break;
+    case 12:
+    case 51:
+    case 53:
+        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
+        break;
+    case 13:
+    case 16:
+        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
+        Game->ChangeSlotSelection(DepotState::Showcase, SlotType::B, true);
+        break;
+    case 17:
+    case 29:
+        ui.DoCommand(UICommand::ShowDepot, 0);
+        block();
+        if (firstLaunch)
+            jumpTo(0);
+        else
+            slideTo(0);
+        break;
+    case 18:
+    case 21:
+        Game->SelectedFastWeapon(0, true);
+        break;
+    case 22:
+    case 23:
+        Game->SelectedFastWeapon(1, true);
+        break;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 57:
+    case 59:
+        if (step == 25 && !firstLaunch) {
+            block();
+            Game->SelectedFastWeapon(0, true);
+            slideTo(FirstCarriage);
+            break;
+        }
+        jumpTo(FirstCarriage);
+        Game->SelectedFastWeapon(0, true);
+        break;
+    case 30:
+    case 31:
+    case 33:
+        Game->SelectedFastAbility(0, true);
+        break;
+    case 35:
+        ui.DoCommand(UICommand::ShowRoadmap, 0);
+        break;
+    case 52:
+        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
+        ui.DoCommand(UICommand::Upgrade, 0);
+        break;
+    case 54:
+    case 55:
+    case 56:
+        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
+        if (step == 54)
+            block();
+        if (step == 54 && !firstLaunch) {
+            slideTo(FirstCarriage, [this] { Game->UpdateLook(); });
+            break;
+        }
+        jumpTo(FirstCarriage);
+        Game->UpdateLook();
+        if (step == 55)
+            ui.DoCommand(UICommand::Upgrade, 0);
+        break;
+    case 58:
+        jumpTo(FirstCarriage);
+        Game->SelectedFastWeapon(0, true);
+        ui.DoCommand(UICommand::Upgrade, 0);
+        break;
+    case 60:
+    case 61:
+    case 63:
+        jumpTo(FirstCarriage);
+        Game->SelectedFastWeapon(1, true);
+        break;
+    case Complete:
+        CompleteTutorial();
+        break;
+    default:
+        break;
+    }
+}
+
+void TutorialManager::CompleteTutorial() {
+    StorageManager::Player().SetTutorialStep(Done);
+    FacebookManager::Instance().LogCompletedTutorialEvent(Complete - 1, true);
+    ReInit();
+}
+
+Routine TutorialManager::ShowStep(int step) {
+    UITutorial* overlay = StepAt(step);
+    if (!overlay)
+        co_return;
+    const Handle<UITutorial> shown = overlay;
+    _showedStep = step;
+    ParentCanvas().GetNode().SetActive(true);
+    BlockImage->GetNode().SetActive(!shown->NoBlock);
+    if (shown->Wait > 0)
+        co_await RealSeconds{shown->Wait};
+    while (Controller->NCamera && Controller->NCamera->Busy())
+        co_await NextFrame{};
+    if (!shown)
+        co_return;
+
+    _showedStepTime = RealTime();
+    _openStep = step;
+    SkipButton->GetNode().SetActive(true);
+    DarkImage->GetNode().SetActive(shown->NeedDark);
+    DarkImage->Color.A = shown->DarkAlpha;
+    SetMenuTitle(false);
+    co_await shown->Show(ParentCanvas().SortingOrder(), step);
+    if (shown->NeedPause && _openStep == step)
+        Game->OnPause(true);
+    if (shown->Timeout > 0) {
+        co_await RealSeconds{static_cast<float>(shown->Timeout)};
+        // The player may have completed it meanwhile; a step completes once.
+        if (_openStep == step)
+            OnNext(step);
+    }
+}
+
+void TutorialManager::OnNext(int step) {
+    UITutorial* overlay = StepAt(step);
+    if (!overlay)
+        return;
+    const bool wasOpen = _openStep == step;
+    _openStep = -1;
+    _step = step;
+    overlay->ReInit();
+    SkipButton->GetNode().SetActive(false);
+    BlockImage->GetNode().SetActive(overlay->NoUnBlock);
+    DarkImage->GetNode().SetActive(false);
+    SetMenuTitle(true);
+    if (overlay->NeedPause && wasOpen)
+        Game->OnPause(false);
+    const std::string name = overlay->GetNode().Name();
+    if (overlay->IncrementStep) {
+        ++_step;
+        if (_step > LastFirstBattleStep)
+            StorageManager::Player().SetTutorialStep(_step);
+        Check(false);
+    }
+    FacebookManager::Instance().LogCompletedTutorialStepEvent(step, name);
+    CelvoManager::Instance().SendTutorialStep(step, name, _showedStepTime);
+}
+
+void TutorialManager::ShowWarning(int step, int from, int to) {
+    if (_step < from || _step > to)
+        return;
+    _check.Stop();
+    _check = StartRoutine(ShowStep(step));
+}
+
+void TutorialManager::ShowAbilityWarning() {
+    if (_step > LastFirstBattleStep)
+        return;
+    if (const auto& panel = Controller->LevelScreen->AbilitiesPanel; panel && panel->VisualPanel)
+        panel->VisualPanel->SetEnabled(true);
+    ShowWarning(AbilityWarningStep, std::numeric_limits<int>::min(), LastFirstBattleStep);
+}
+
+void TutorialManager::ShowFuelWarning() {
+    ShowWarning(FuelWarningStep, 11, 39);
+}
+
+void TutorialManager::ShowFireWarning() {
+    ShowWarning(FireWarningStep, 11, 49);
+}
+
+void TutorialManager::ShowWinPopup() {
+    ShowWarning(WinPopupStep, 11, 49);
+}
+
+void TutorialManager::OnSkip() {
+    SoundManager::Instance().Click();
+    ShowSkipTutorialPopup();
+}
+
+void TutorialManager::ShowSkipTutorialPopup() {
+    SoundManager& sound = SoundManager::Instance();
+    sound.Play(sound.PopupShowEmitter);
+    if (UITutorial* overlay = StepAt(_showedStep))
+        overlay->SetEnabled(false);
+    Controller->SetIsInput(false);
+    if (!SkipTutorialPopup)
+        return;
+    _showWindowTime = RealTime();
+    SkipTutorialPopup->Show("", "");
+}
+
+void TutorialManager::OnSkipTutorialPopupResult(bool result) {
+    SoundManager& sound = SoundManager::Instance();
+    sound.Play(sound.PopupHideEmitter);
+    Controller->SetIsInput(true);
+    SkipTutorialPopup->SetEnabled(false);
+    CelvoManager::Instance().SendWindowClose(WindowType::SkipTutorial, _showWindowTime);
+    if (result)
+        SkipTutorial();
+    else if (UITutorial* overlay = StepAt(_showedStep))
+        overlay->SetEnabled(true);
+}
+
+void TutorialManager::SkipTutorial() {
+    Game->OnPause(false);
+    if (_step >= Done)
+        return;
+    const UITutorial* overlay = StepAt(_showedStep);
+    const std::string name = overlay ? overlay->GetNode().Name() : std::string{};
+    FacebookManager& analytics = FacebookManager::Instance();
+    analytics.LogCompletedTutorialEvent(_showedStep, false);
+    analytics.LogTutorialSkipEvent(_showedStep);
+    CelvoManager::Instance().SendTutorialStepSkip(_showedStep, name);
+    StorageManager::ResetItems();
+    Player& player = StorageManager::Player();
+    player.SetTutorialStep(Done);
+    ReInit();
+    Check(false);
+    if (const LevelData* start = LoadManager::Config()->startLevel) {
+        const LevelPtr level = StorageManager::GetLevel(start->index);
+        if (!level->Enabled) {
+            level->Enabled = true;
+            player.SaveLevel(level);
+        }
+        player.SetCurrentGameLevel(level->Index);
+    }
+    player.SetLevel(0);
+    Game->ResetGame();
+}
+
+void TutorialManager::SetMenuTitle(bool visible) {
+    if (const auto& top = Controller->TopPanel; top && top->MenuPanel && top->MenuPanel->Title)
+        top->MenuPanel->Title->GetNode().SetActive(visible);
+}
+
+} // namespace cinderline
