@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
+#include "platform/PaymentService.h"
 #include "services/telemetry/BattleStats.h"
 
 namespace cinderline {
@@ -20,8 +21,10 @@ class Train;
 class UIAbility;
 class UIController;
 class WeaponSlot;
+struct BonusData;
 struct EnemyData;
 struct LevelData;
+struct OfferData;
 
 /// The controller of the main scene and of the game's flow: start-up, the depot, a battle from its start to its
 /// reward, the fuel timer, and keeping the player's record safe. Its parts live in one source file each, named in
@@ -108,11 +111,43 @@ public:
     void LeaveGame();
     BattleStats GetBattleStats() const;
 
-    // GameEconomy.cpp
+    // GameEconomy.cpp: buying, upgrading, packs, offers and bonuses.
+    /// The buy popup was confirmed for a catalogue entry or a store pack (id 0). A real-money pack is only handed to
+    /// the store here; it is granted when the store completes the purchase.
+    void BuyItem(const ItemPtr& item);
+    /// The sound and message for the outcome of a purchase.
+    void BuyItemResult(BuyResult value);
+    /// Raises an owned item by one level; false when it is at its highest level or the player cannot pay.
+    bool UpgradeItem(const ItemPtr& item);
+    /// Grants an out-of-fuel bonus's currencies. Bonuses grant no items.
+    void GetBonus(const BonusData* bonus);
+    /// The offer popup was answered with buy: hands the offer's purchase to the store.
+    void BuyOffer(const OfferData& offer);
+    /// The store completed a real-money purchase: grants the pack or the offer bought, and saves at once.
+    void OnPurchaseConsumable(const PurchasedProduct& product, const std::string& trUid);
+    /// The store did not complete a purchase: nothing is granted and the game goes on.
+    void OnPurchaseRefused(const PurchaseRequest& request, PurchaseRefusal refusal);
     /// Adds `count` (negative to spend) to the balance, and shows it.
     void UpdateCurrency(int count, CurrencyType type);
     /// Shows the player's balance of `type` in the top bar.
     void UpdateCurrency(CurrencyType type);
+
+    // GameCatalogue.cpp: what the depot offers for the selection, equipping, and the equipment help.
+    /// Fills the catalogue for a locomotive, a carriage or a connector; null means the looked-at part.
+    void SetCarriageItems(BaseObject* bo);
+    /// Fills the catalogue for a weapon slot; null means the looked-at part's first.
+    void SetWeaponItems(WeaponSlot* slot);
+    /// Fills the catalogue for an ability slot; null means the first, which is then selected.
+    void SetAbilityItems(UIAbility* ability);
+    /// Fills the overview with the looked-at part's weapons and the ability slots.
+    void SetUserItems();
+    /// The equip button: mounts an owned item in the selected place, swaps the locomotive or couples a carriage.
+    void EquipItem(const ItemPtr& item);
+    /// The unequip button: empties the selected place, or uncouples the looked-at carriage.
+    void UnequipItem(const ItemPtr& item);
+    /// Whether the equipment help is shown before the roadmap: once a player level and run, when the train is below
+    /// the help's minimums for the next level.
+    bool CheckTrainEquip();
 
 private:
     /// The ability slots of the depot and the battle.
@@ -205,6 +240,19 @@ private:
     void SelectShowcasePart();
     void SelectConnector(Connector& connector);
 
+    // GameEconomy.cpp
+    /// Hands a real-money purchase to the store, which answers through `OnPurchaseConsumable` or
+    /// `OnPurchaseRefused`.
+    void StartPurchase(const std::string& productId, const std::string& trUid, float price, const std::string& title);
+    void ApplyOffer(const OfferData& offer, const std::string& trUid);
+    /// Refills the catalogue of the view after its items changed.
+    void RefreshCatalogue(bool lookedAtPartInShowcase);
+
+    // GameCatalogue.cpp
+    void ApplyWeapon(const ItemPtr& item, WeaponSlot& slot);
+    void ApplyAbility(const ItemPtr& item, UIAbility& ability);
+    void EquipCarriage(const ItemPtr& item);
+
     // Shared state (GameStartUp.cpp and GameLifecycle.cpp).
     bool _recordLoaded = false;
     bool _allLoaded = false;
@@ -243,6 +291,12 @@ private:
     bool _needConnectors = false;
     Vec2 _startPoint{0};
     std::vector<Handle<Parallax>> _parallaxes;
+    /// The player levels for which the equipment help has been shown in this run.
+    std::vector<int> _equipHelp;
+
+    // The economy (GameEconomy.cpp).
+    /// The offer that the player last chose to buy; a completed purchase of another offer grants nothing.
+    const OfferData* _lastOffer = nullptr;
 
     // The level (GameLevel.cpp, GameWaves.cpp).
     std::vector<Handle<CheckPoint>> _checkPoints;

@@ -3,25 +3,32 @@
 #include "platform/PaymentService.h"
 
 #include <deque>
+#include <memory>
 
 namespace cinderline {
 
-/// A store in which every purchase succeeds and nobody pays.
+/// A store in which nobody pays. Each purchase is shown on the game's confirmation sheet, which says so; the player
+/// confirms or cancels it there. Without a sheet a purchase is refused as failed, since nobody agreed to it.
 class SandboxPaymentService final : public PaymentService {
 public:
-    void Purchase(PurchaseRequest request, Completion completed) override;
+    void Purchase(PurchaseRequest request, Completion completed, Refused refused) override;
     std::string Notice() const override { return "Sandbox store: no money is charged."; }
+    void SetConfirmationSheet(ConfirmationSheet sheet) override { _sheet = std::move(sheet); }
 
-    /// Completes the oldest open purchase.
+    /// Ends the oldest purchase that the player has answered.
     void Poll();
 
 private:
+    enum class State { Asking, Confirmed, Canceled, Failed };
     struct Order {
         PurchaseRequest Request;
         Completion Completed;
+        Refused Refuse;
+        State Answer = State::Asking;
     };
 
-    std::deque<Order> _orders;
+    std::deque<std::shared_ptr<Order>> _orders;
+    ConfirmationSheet _sheet;
 };
 
 } // namespace cinderline

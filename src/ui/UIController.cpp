@@ -15,6 +15,7 @@
 #include "ui/controls/ButtonLongPress.h"
 #include "ui/controls/ButtonV2.h"
 #include "ui/controls/UIDynamicJoystick.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIDepotScreen.h"
 #include "ui/level/UILevelScreen.h"
 #include "ui/popups/UIDefeatPopup.h"
@@ -57,6 +58,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required("NoFuelPopup", NoFuelPopup);
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
+    DescribeDepot(fields);
 }
 
 void UIController::Create() {
@@ -73,7 +75,7 @@ void UIController::Create() {
     TopPanel->MenuPanel->OnPause.Add(this, &UIController::OnPause);
 
     DepotScreen->Command.Add(this, &UIController::OnUICommand);
-    DepotScreen->AbilitiesPanel->Select.Add(this, &UIController::OnAbilitySelected);
+    CreateDepot();
 
     RoadmapScreen->Command.Add(this, &UIController::OnUICommand);
     RoadmapScreen->SelectedLevel.Add(this, &UIController::OnLevelSelected);
@@ -108,7 +110,7 @@ const std::vector<Handle<UIAbility>>& UIController::Abilities() const {
 }
 
 void UIController::Initialize() {
-    // The depot's item list, whose rows are pooled, comes with the depot's panels.
+    DepotScreen->ItemsPanel->Initialize();
 }
 
 void UIController::OnUICommand(UICommand command, int param) {

@@ -107,6 +107,28 @@ public:
                          std::function<void()> func);
     void ShowResetPopup();
 
+    // The depot's panels (UIControllerDepot.cpp).
+    /// The reminder to equip the train before the roadmap.
+    Handle<UIPopup> HelpEquipPopup;
+    /// Rewrites the stats panel for the view, the looked-at part and the selected item.
+    void SetTrainStats(const Train& train);
+    /// The action buttons for the item; none for no item.
+    void CenterPanelState(const ItemPtr& item);
+    /// The side panel for the view and the object selected in the hall.
+    void LeftPanelState(BaseObject* bo, bool needConnectors);
+    /// Shows the item list; `checkedId` is the id of what is in the selected place, -1 for nothing.
+    void SetItems(std::vector<ItemPtr> items, int checkedId);
+    /// Fills the overview's quick panel; empty slots come as items with the id -1.
+    void SetUserItems(const ItemPtr& carriage, const std::vector<ItemPtr>& wItems, const std::vector<ItemPtr>& aItems);
+    void SelectItem(const ItemPtr& item);
+    void SelectCheckedItem();
+    /// Clears the item list's and the quick panel's selection.
+    void ResetItemSelection();
+    void SelectFastCarriage();
+    void SelectFastWeapon(int index);
+    /// Over everything up to `order`; input is off until it is answered.
+    void ShowHelpEquipPopup(int order);
+
     // Touch input, looks and aiming.
     /// Once a frame while input is on: carriage to carriage in the depot (`free` false), a free camera drag in a
     /// level (`free` true).
@@ -153,6 +175,16 @@ private:
     void OnNoFuelPopupResult(bool result);
     void OnWinPopupResult(bool result);
     void OnDefeatPopupResult(bool result);
+
+    // UIControllerDepot.cpp
+    void DescribeDepot(Fields& fields);
+    void CreateDepot();
+    void OnItemSelected(const ItemPtr& item);
+    void OnFastCarriageSelected(bool selected);
+    void OnFastWeaponSelected(int index, bool selected);
+    void OnFastAbilitySelected(int index, bool selected);
+    void OnDepotSlotChanged(SlotType type);
+    void OnHelpEquipPopupResult(bool result);
 
     // UIControllerInput.cpp
     void UpdateTouch(Vec2 pos);

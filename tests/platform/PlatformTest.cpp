@@ -60,17 +60,62 @@ TEST_F(PlatformTest, TheDebugPanelOpensOnlyToTheCodeInTheSettings) {
     EXPECT_TRUE(panel.SubmitEntryCode("1829"));
 }
 
-TEST_F(PlatformTest, TheSandboxCompletesAPurchaseOnceInALaterFrame) {
+/// Records how each sandbox purchase ended, and keeps the sheet's answers to give them later.
+struct SandboxOrders {
+    std::vector<std::string> Ended;
+    std::vector<PaymentService::Answer> Answers;
+    std::vector<std::string> Notices;
+
+    void Buy(const std::string& product, const std::string& uid) {
+        Provided<PaymentService>().Purchase(
+            {.ProductId = product, .TransactionUid = uid, .Title = "Gems", .PriceUsd = 4.99F},
+            [this](const auto& bought, const auto& trUid) {
+                Ended.push_back(fmt::format("{} {} {} {} {}", bought.ProductId, bought.LocalPrice, bought.CurrencyCode,
+                                            trUid, bought.StoreTransactionId));
+            },
+            [this](const PurchaseRequest& request, PurchaseRefusal why) {
+                Ended.push_back(fmt::format("{} {}", request.TransactionUid,
+                                            why == PurchaseRefusal::Canceled ? "canceled" : "failed"));
+            });
+    }
+    void ShowSheet() {
+        Provided<PaymentService>().SetConfirmationSheet([this](const auto&, const std::string& notice, auto answer) {
+            Notices.push_back(notice);
+            Answers.push_back(std::move(answer));
+        });
+    }
+};
+
+TEST_F(PlatformTest, TheSandboxEndsEachPurchaseAsItsSheetIsAnsweredAndOnlyOnce) {
     Platform platform = Start();
-    std::vector<std::string> completed;
-    Provided<PaymentService>().Purchase({"gems", "uid", 4.99F}, [&](const auto& product, const auto& uid) {
-        completed.push_back(
-            fmt::format("{} {} {} {}", product.ProductId, product.LocalPrice, product.CurrencyCode, uid));
-    });
-    EXPECT_THAT(completed, IsEmpty());
+    SandboxOrders orders;
+    orders.ShowSheet();
+    orders.Buy("gems", "a");
+    orders.Buy("gems", "b");
+    orders.Buy("gems", "c");
+    ASSERT_EQ(orders.Answers.size(), 3U);
+    EXPECT_THAT(orders.Notices, Each(HasSubstr("no money is charged")));
+
+    platform.Poll();
+    EXPECT_THAT(orders.Ended, IsEmpty()) << "nothing ends before the player answers";
+    orders.Answers[1](false);
+    orders.Answers[0](true);
+    orders.Answers[0](false);
+    EXPECT_THAT(orders.Ended, IsEmpty()) << "an answer ends the purchase in a later poll, not inside the sheet";
+    platform.Poll();
+    EXPECT_THAT(orders.Ended, ElementsAre("gems 4.99 USD a sandbox-a", "b canceled"));
+    orders.Answers[2](true);
     platform.Poll();
     platform.Poll();
-    EXPECT_THAT(completed, ElementsAre("gems 4.99 USD uid"));
+    EXPECT_THAT(orders.Ended, ElementsAre("gems 4.99 USD a sandbox-a", "b canceled", "gems 4.99 USD c sandbox-c"));
+}
+
+TEST_F(PlatformTest, WithoutASheetTheSandboxRefusesAPurchaseNobodyAgreedTo) {
+    Platform platform = Start();
+    SandboxOrders orders;
+    orders.Buy("gems", "a");
+    platform.Poll();
+    EXPECT_THAT(orders.Ended, ElementsAre("a failed"));
 }
 
 TEST_F(PlatformTest, OpensNeitherFilesNorOptionsAsAddresses) {
