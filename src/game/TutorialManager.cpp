@@ -6,6 +6,7 @@
 #include "data/records/LevelData.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineLog.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -15,6 +16,9 @@
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
 #include "ui/battle/UIAbilitiesPanel.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
+#include "ui/depot/UIDepotScreen.h"
+#include "ui/depot/UIItemV2.h"
 #include "ui/level/UILevelScreen.h"
 #include "ui/top/UIMenuPanel.h"
 #include "ui/top/UITopPanel.h"
@@ -95,34 +99,47 @@ Routine TutorialManager::CheckCoroutine(bool firstLaunch) {
 
 void TutorialManager::Prepare(int step, bool firstLaunch) {
     UIController& ui = *Controller;
+    const auto show = [&](UICommand command) { ui.DoCommand(command, 0); };
     const auto block = [this] { BlockImage->GetNode().SetActive(true); };
     const auto jumpTo = [&](int index) { ui.LookAtFast(index, &Game->Train()->Carriages()); };
     const auto slideTo = [&](int index, std::function<void()> then = {}) {
         ui.LookAt(index, &Game->Train()->Carriages(), std::move(then));
     };
+    const auto weaponSlot = [&](int index) { Game->SelectedFastWeapon(index, true); };
+    const auto showcaseB = [&] { Game->ChangeSlotSelection(DepotState::Showcase, SlotType::B, true); };
+    const auto centreSelected = [this] { Controller->CenterPanelState(ItemsPanel().GetSelectedItem()); };
+
     switch (step) {
     case 0:
-        ui.DoCommand(UICommand::ShowLevel, 0);
+        show(UICommand::ShowLevel);
         break;
     case 10:
     case 11:
     case 34:
     case 50:
-        ui.DoCommand(UICommand::ShowDepot, 0);
+        show(UICommand::ShowDepot);
         break;
     case 12:
     case 51:
     case 53:
-        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
+        show(UICommand::ShowDepotCarriages);
         break;
     case 13:
     case 16:
-        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
-        Game->ChangeSlotSelection(DepotState::Showcase, SlotType::B, true);
+        show(UICommand::ShowDepotCarriages);
+        showcaseB();
+        break;
+    case 14:
+    case 15:
+        show(UICommand::ShowDepotCarriages);
+        showcaseB();
+        SelectItemOfStep(13, false, true);
+        if (step == 15)
+            show(UICommand::Buy);
         break;
     case 17:
     case 29:
-        ui.DoCommand(UICommand::ShowDepot, 0);
+        show(UICommand::ShowDepot);
         block();
         if (firstLaunch)
             jumpTo(0);
@@ -131,64 +148,112 @@ void TutorialManager::Prepare(int step, bool firstLaunch) {
         break;
     case 18:
     case 21:
-        Game->SelectedFastWeapon(0, true);
+        weaponSlot(0);
+        break;
+    case 19:
+    case 20:
+        weaponSlot(0);
+        SelectItemOfStep(18, true, true);
+        if (step == 20)
+            show(UICommand::Buy);
         break;
     case 22:
+        weaponSlot(1);
+        centreSelected();
+        break;
     case 23:
-        Game->SelectedFastWeapon(1, true);
+    case 24:
+        weaponSlot(1);
+        SelectItemOfStep(22, true, true);
+        if (step == 24)
+            show(UICommand::Buy);
         break;
     case 25:
+        block();
+        if (firstLaunch) {
+            Prepare(26, true);
+            break;
+        }
+        weaponSlot(0);
+        slideTo(FirstCarriage, centreSelected);
+        break;
     case 26:
     case 27:
+        jumpTo(FirstCarriage);
+        weaponSlot(0);
+        SelectItemOfStep(25, true, true);
+        if (step == 27)
+            show(UICommand::Buy);
+        break;
     case 28:
     case 57:
     case 59:
-        if (step == 25 && !firstLaunch) {
-            block();
-            Game->SelectedFastWeapon(0, true);
-            slideTo(FirstCarriage);
-            break;
-        }
         jumpTo(FirstCarriage);
-        Game->SelectedFastWeapon(0, true);
+        weaponSlot(0);
         break;
     case 30:
-    case 31:
     case 33:
         Game->SelectedFastAbility(0, true);
         break;
+    case 31:
+    case 32:
+        Game->SelectedFastAbility(0, true);
+        SelectItemOfStep(30, true, true);
+        if (step == 32)
+            show(UICommand::Buy);
+        break;
     case 35:
-        ui.DoCommand(UICommand::ShowRoadmap, 0);
+        show(UICommand::ShowRoadmap);
         break;
     case 52:
-        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
-        ui.DoCommand(UICommand::Upgrade, 0);
+        show(UICommand::ShowDepotCarriages);
+        show(UICommand::Upgrade);
         break;
     case 54:
+        show(UICommand::ShowDepotCarriages);
+        block();
+        if (firstLaunch) {
+            jumpTo(FirstCarriage);
+            Game->UpdateLook();
+            SelectSelectedItem();
+        } else {
+            slideTo(FirstCarriage, [this] { SelectSelectedItem(); });
+        }
+        break;
     case 55:
     case 56:
-        ui.DoCommand(UICommand::ShowDepotCarriages, 0);
-        if (step == 54)
-            block();
-        if (step == 54 && !firstLaunch) {
-            slideTo(FirstCarriage, [this] { Game->UpdateLook(); });
-            break;
-        }
+        show(UICommand::ShowDepotCarriages);
         jumpTo(FirstCarriage);
         Game->UpdateLook();
-        if (step == 55)
-            ui.DoCommand(UICommand::Upgrade, 0);
+        if (step == 55) {
+            SelectSelectedItem();
+            show(UICommand::Upgrade);
+        }
         break;
     case 58:
         jumpTo(FirstCarriage);
-        Game->SelectedFastWeapon(0, true);
-        ui.DoCommand(UICommand::Upgrade, 0);
+        weaponSlot(0);
+        show(UICommand::Upgrade);
         break;
     case 60:
+        jumpTo(FirstCarriage);
+        weaponSlot(1);
+        centreSelected();
+        break;
     case 61:
+        jumpTo(FirstCarriage);
+        weaponSlot(1);
+        SelectItemOfStep(60, true, true);
+        break;
+    case 62:
+        jumpTo(FirstCarriage);
+        weaponSlot(1);
+        SelectItemOfStep(60, true, false);
+        show(UICommand::Buy);
+        break;
     case 63:
         jumpTo(FirstCarriage);
-        Game->SelectedFastWeapon(1, true);
+        weaponSlot(1);
         break;
     case Complete:
         CompleteTutorial();
@@ -196,6 +261,32 @@ void TutorialManager::Prepare(int step, bool firstLaunch) {
     default:
         break;
     }
+}
+
+UIDepotItemsV2Panel& TutorialManager::ItemsPanel() const {
+    return *Controller->DepotScreen->ItemsPanel;
+}
+
+void TutorialManager::SelectItemOfStep(int step, bool clearFirst, bool centre) {
+    const UITutorial* overlay = StepAt(step);
+    const UIItemV2* row = overlay ? ItemsPanel().GetTutorialItem(overlay->ItemIndex) : nullptr;
+    if (!row) {
+        // The catalogue is shorter than the step expects: the step goes on without its row, and Skip stays there.
+        EngineLog::Warning(fmt::format("[Tutorial] the catalogue has no row for step {}", step));
+        return;
+    }
+    const ItemPtr item = row->Item();
+    if (clearFirst)
+        Controller->ResetItemSelection();
+    Controller->SelectItem(item);
+    if (centre)
+        Controller->CenterPanelState(item);
+}
+
+void TutorialManager::SelectSelectedItem() {
+    const ItemPtr item = ItemsPanel().GetSelectedItem();
+    Controller->SelectItem(item);
+    Controller->CenterPanelState(item);
 }
 
 void TutorialManager::CompleteTutorial() {

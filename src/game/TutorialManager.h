@@ -10,6 +10,7 @@ class Canvas;
 class Game;
 class Image;
 class UIController;
+class UIDepotItemsV2Panel;
 class UIDialogPopup;
 class UITutorial;
 
@@ -64,6 +65,11 @@ private:
     Routine CheckCoroutine(bool firstLaunch);
     /// Puts the depot into the state that the step talks about.
     void Prepare(int step, bool firstLaunch);
+    UIDepotItemsV2Panel& ItemsPanel() const;
+    /// Selects the catalogue row that step `step` points at, and shows it in the centre panel when `centre`.
+    void SelectItemOfStep(int step, bool clearFirst, bool centre);
+    /// Selects again what the catalogue has selected, and shows it in the centre panel.
+    void SelectSelectedItem();
     void CompleteTutorial();
     void ShowWarning(int step, int from, int to);
     void SetMenuTitle(bool visible);

@@ -8,6 +8,8 @@
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/AbilityDrop.h"
 #include "ui/controls/ButtonV2.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
+#include "ui/depot/UIItemV2.h"
 
 #include <cmath>
 
@@ -50,6 +52,7 @@ void UITutorial::Describe(Fields& fields) {
     fields("ButtonsPanel", ButtonsPanel);
     fields("Buttons", Buttons);
     fields("Toggle", Toggle);
+    fields("ItemsPanel", ItemsPanel);
     fields("ItemIndex", ItemIndex);
     fields("Hint", Hint);
     fields("Pointer", Pointer);
@@ -60,6 +63,7 @@ Routine UITutorial::Show(int tutorSorting, int step) {
     _step = step;
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(true);
+    _row = ItemsPanel ? ItemsPanel->GetTutorialItem(ItemIndex) : nullptr;
     Bind();
     if (NeedSortingOrder)
         Lift(tutorSorting);
@@ -75,6 +79,7 @@ void UITutorial::ReInit() {
     if (NeedSortingOrder)
         Lower();
     _lifted = nullptr;
+    _row = nullptr;
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -91,6 +96,8 @@ Node* UITutorial::LiftedObject() const {
         return &ButtonsPanel->GetNode();
     if (Toggle)
         return &Toggle->GetNode();
+    if (ItemsPanel && _row)
+        return &_row->GetNode();
     return nullptr;
 }
 
@@ -110,8 +117,11 @@ void UITutorial::Bind() {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Add(this, &UITutorial::OnButton);
-    } else if (Toggle)
+    } else if (Toggle) {
         Toggle->OnValueChanged.Add(this, &UITutorial::OnToggle);
+    } else if (ItemsPanel && _row && _row->Button) {
+        _row->Button->OnClick.Add(this, &UITutorial::OnButton);
+    }
 }
 
 void UITutorial::Unbind() {
@@ -125,8 +135,11 @@ void UITutorial::Unbind() {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Remove(this);
-    } else if (Toggle)
+    } else if (Toggle) {
         Toggle->OnValueChanged.Remove(this);
+    } else if (ItemsPanel && _row && _row->Button) {
+        _row->Button->OnClick.Remove(this);
+    }
 }
 
 void UITutorial::Lift(int tutorSorting) {

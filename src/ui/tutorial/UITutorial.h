@@ -13,6 +13,8 @@ class ButtonV2;
 class Canvas;
 class Selectable;
 class Toggle;
+class UIDepotItemsV2Panel;
+class UIItemV2;
 class UiRect;
 
 /// One step of the guided tutorial as the player sees it: a hint, a pointer, and the one control that the step asks
@@ -44,6 +46,8 @@ public:
     std::vector<Handle<cinderline::Button>> Buttons;
     /// Switching it on completes the step.
     Handle<cinderline::Toggle> Toggle;
+    /// Its row `ItemIndex` is the target of a catalogue step.
+    Handle<UIDepotItemsV2Panel> ItemsPanel;
     /// The catalogue row that a depot step points at.
     int ItemIndex = 0;
 
@@ -87,6 +91,8 @@ private:
     bool _childNeedSortingOrder = false;
     int _oldSortingOrder = 0;
     Handle<Node> _lifted;
+    /// The catalogue row bound by the last `Show`; none when the list had no such row.
+    Handle<UIItemV2> _row;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};
