@@ -18,8 +18,6 @@
 #include "world/train/Train.h"
 #include "world/train/WeaponSlot.h"
 
-// Filling the depot's catalogue for what is selected comes with the depot's panels; the places are marked.
-
 namespace cinderline {
 namespace {
 
@@ -178,25 +176,28 @@ void Game::UpdateLook() {
         _ability = Controller->Abilities().front();
         _ability->SetSelected(true);
         _needConnectors = _train->UpdateConnectors(false);
-        // The ability catalogue, with its checked entry selected.
+        SetAbilityItems(_ability.Get());
+        Controller->SelectCheckedItem();
         break;
     case DepotState::Weapons:
         _train->ResetAnySelection(true);
         _slot = LookedAtPart().WeaponSlots.front();
         _slot->SetState(WeaponSlotState::Selected);
         _needConnectors = _train->UpdateConnectors(false);
-        // The weapon catalogue for `_slot`, with its checked entry selected.
+        SetWeaponItems(_slot.Get());
+        Controller->SelectCheckedItem();
         break;
     case DepotState::Showcase:
         _train->ResetAnySelection(false);
         LookedAtPart().SetSelected(true);
         _needConnectors = _train->UpdateConnectors(true);
-        // The carriage catalogue for the looked-at part, with its checked entry selected.
+        SetCarriageItems(&LookedAtPart());
+        Controller->SelectCheckedItem();
         break;
     default:
         _train->ResetAnySelection(false);
         _needConnectors = _train->UpdateConnectors(false);
-        // The quick panel of the player's items.
+        SetUserItems();
         break;
     }
 }
@@ -227,7 +228,7 @@ void Game::UpdateSelection(BaseObject* bo) {
     if (isPart && (view == DepotState::Default || view == DepotState::Weapons)) {
         const bool opens = view == DepotState::Weapons;
         OnPart(*static_cast<Carriage*>(bo), [this, tapped, opens] {
-            // The quick panel's carriage tile is marked from the next step on.
+            Controller->SelectFastCarriage();
             SelectedFastCarriage(opens || (tapped && tapped->IsSelected()));
         });
     } else if (isPart && view == DepotState::Showcase) {
@@ -248,8 +249,9 @@ void Game::UpdateSelection(BaseObject* bo) {
                 _slot = &slot;
                 ChangeSlotSelection(view, slot.SType, false);
             } else if (view == DepotState::Default || view == DepotState::Showcase) {
-                // The quick panel's weapon tile is marked from the next step on.
-                SelectedFastWeapon(WeaponSlotIndex(slot), view == DepotState::Showcase || slot.IsSelected());
+                const int index = WeaponSlotIndex(slot);
+                Controller->SelectFastWeapon(index);
+                SelectedFastWeapon(index, view == DepotState::Showcase || slot.IsSelected());
             }
         });
     }
@@ -262,7 +264,7 @@ void Game::SelectedFastCarriage(bool selected) {
     }
     _train->ResetAnySelection(false);
     LookedAtPart().SetSelected(true);
-    // The stats panel shows the train from the next step on.
+    Controller->SetTrainStats(*_train);
 }
 
 void Game::SelectedFastWeapon(int index, bool selected) {
@@ -275,6 +277,7 @@ void Game::SelectedFastWeapon(int index, bool selected) {
     }
     _train->ResetAnySelection(false);
     slot.SetState(WeaponSlotState::Selected);
+    Controller->SetTrainStats(*_train);
 }
 
 void Game::SelectedFastAbility(int index, bool selected) {
@@ -286,6 +289,7 @@ void Game::SelectedFastAbility(int index, bool selected) {
         return;
     }
     _train->ResetAnySelection(false);
+    Controller->SetTrainStats(*_train);
 }
 
 void Game::ChangeSlotSelection(DepotState state, SlotType slot, bool firstSlot) {
@@ -296,7 +300,8 @@ void Game::ChangeSlotSelection(DepotState state, SlotType slot, bool firstSlot) 
             _ability = Controller->Abilities().front();
         Controller->ResetAbilitySelection();
         _ability->SetSelected(true);
-        // The ability catalogue, with its checked entry selected.
+        SetAbilityItems(_ability.Get());
+        Controller->SelectCheckedItem();
         break;
     case DepotState::Weapons:
         if (firstSlot) {
@@ -307,7 +312,8 @@ void Game::ChangeSlotSelection(DepotState state, SlotType slot, bool firstSlot) 
         }
         _train->ResetAnySelection(true);
         _slot->SetState(WeaponSlotState::Selected);
-        // The weapon catalogue for `_slot`, with its checked entry selected.
+        SetWeaponItems(_slot.Get());
+        Controller->SelectCheckedItem();
         break;
     case DepotState::Showcase:
         _train->ResetAnySelection(false);
@@ -332,13 +338,14 @@ void Game::ChangeSlotSelection(DepotState state, SlotType slot, bool firstSlot) 
 
 void Game::SelectShowcasePart() {
     LookedAtPart().SetSelected(true);
-    // The carriage catalogue for it, with its checked entry selected.
+    SetCarriageItems(&LookedAtPart());
+    Controller->SelectCheckedItem();
 }
 
 void Game::SelectConnector(Connector& connector) {
     _connector = &connector;
     connector.SetSelected(true);
-    // The carriage catalogue for the place behind it.
+    SetCarriageItems(&connector);
 }
 
 } // namespace cinderline

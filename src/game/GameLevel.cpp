@@ -5,6 +5,7 @@
 
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
+#include "data/records/BonusData.h"
 #include "data/records/LevelData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -33,8 +34,10 @@ bool Game::StartGame() {
         return false;
     Player& player = StorageManager::Player();
     if (IsTutorialDone() && player.GetCurrency(CurrencyType::Fuel) <= 0) {
-        // The out-of-fuel bonus, when the player has one, is offered here instead once its popup exists.
-        Controller->ShowNoFuelPopup(MinutesToFuel());
+        if (const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel))
+            Controller->ShowBonusPopup(*bonus);
+        else
+            Controller->ShowNoFuelPopup(MinutesToFuel());
         return false;
     }
 

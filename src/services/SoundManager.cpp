@@ -36,7 +36,9 @@ Routine SoundManager::LoadSoundBanks() {
         co_await NextFrame{};
     } while (audio.IsLoading());
     _inited = audio.HasBanksLoaded();
-    CelvoManager::Instance().SendLoadingStep(LoadingStep::SoundBanks, _inited, startTime);
+    // The proving ground plays sound without the services around it.
+    if (CelvoManager* backend = CelvoManager::Find())
+        backend->SendLoadingStep(LoadingStep::SoundBanks, _inited, startTime);
 }
 
 void SoundManager::Play(const Handle<SoundEmitter>& emitter, int position) {

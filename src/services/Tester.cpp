@@ -4,6 +4,7 @@
 #include "data/records/AbilityData.h"
 #include "data/records/WeaponData.h"
 #include "engine/content/ComponentType.h"
+#include "services/SoundManager.h"
 #include "world/Splash.h"
 #include "world/effects/Effect.h"
 #include "world/enemies/Enemy.h"
@@ -45,6 +46,8 @@ void Tester::Start() {
 Routine Tester::SetUpRange() {
     if (!LoadManager::Inited())
         co_await LoadManager::Initialize(GetNode());
+    if (!SoundManager::Inited())
+        co_await SoundManager::Instance().LoadSoundBanks();
     if (!WeaponConfig)
         co_return;
 

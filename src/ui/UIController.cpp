@@ -35,6 +35,8 @@ namespace {
 constexpr int TutorialDone = 1000;
 /// Lets the menu's own sound and look settle before the game stands still.
 constexpr float PauseDelay = 0.2f;
+/// The equip reminder stands over the depot's screens and the top bar.
+constexpr int HelpEquipOrder = 50;
 
 } // namespace
 
@@ -58,6 +60,7 @@ void UIController::Describe(Fields& fields) {
     fields.Required("NoFuelPopup", NoFuelPopup);
     fields.Required("WinPopup", WinPopup);
     fields.Required("DefeatPopup", DefeatPopup);
+    DescribePurchasePopups(fields);
     DescribeDepot(fields);
 }
 
@@ -69,6 +72,7 @@ void UIController::Create() {
     DefeatPopup->OnSelected.Add(this, &UIController::OnDefeatPopupResult);
     ResetPopup->OnSelected.Add(this, &UIController::OnResetPopupResult);
     NoFuelPopup->OnSelected.Add(this, &UIController::OnNoFuelPopupResult);
+    CreatePurchasePopups();
 
     TopPanel->Command.Add(this, &UIController::OnUICommand);
     TopPanel->CarriagesPanel->OnCarriageSelected.Add(this, &UIController::OnCarriageSelected);
@@ -126,7 +130,10 @@ void UIController::OnUICommand(UICommand command, int param) {
         ShowDepot();
         break;
     case UICommand::ShowRoadmap:
-        ShowRoadmap();
+        if (Game->CheckTrainEquip())
+            ShowHelpEquipPopup(HelpEquipOrder);
+        else
+            ShowRoadmap();
         break;
     case UICommand::ShowLevel:
         ShowLevel(param);
@@ -154,8 +161,25 @@ void UIController::OnUICommand(UICommand command, int param) {
     case UICommand::UpdateFuel:
         Game->UpdateCurrency(CurrencyType::Fuel);
         break;
+    case UICommand::Upgrade:
+        ShowUpgradePopup(DepotScreen->ItemsPanel->GetSelectedItem());
+        break;
+    case UICommand::Equip:
+        Equip();
+        break;
+    case UICommand::Buy:
+        ShowBuyPopup(DepotScreen->ItemsPanel->GetSelectedItem());
+        break;
+    case UICommand::Unequip:
+        Unequip();
+        break;
+    case UICommand::ShowStore:
+        if (_depotState != DepotState::Level && StorageManager::Player().TutorialStep() >= TutorialDone) {
+            SoundManager::Instance().Click();
+            ShowStorePopup(param, true);
+        }
+        break;
     default:
-        // Buying, upgrading, equipping and the store arrive with the depot's panels.
         break;
     }
 }
@@ -321,6 +345,7 @@ void UIController::ReInit() {
     MessagePopup->ReInit();
     WinPopup->ReInit();
     DefeatPopup->ReInit();
+    ReInitPurchasePopups();
 }
 
 void UIController::SetProgress(int value) {

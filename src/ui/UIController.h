@@ -17,18 +17,27 @@ class FollowCamera;
 class Game;
 class Train;
 class UIAbility;
+class UIBonusPopup;
+class UIBuyPopup;
 class UIDefeatPopup;
 class UIDepotScreen;
 class UIDialogPopup;
 class UIDynamicJoystick;
 class UIFade;
+class UIOfferPopup;
 class UILevelScreen;
 class UILoadingScreen;
 class UIPopup;
 class UIRoadmapScreen;
+class UIStorePopup;
 class UITopPanel;
+class UIUpgradePopup;
 class UIWinPopup;
 class VideoPlayer;
+struct BonusData;
+struct OfferData;
+struct PurchaseRequest;
+struct StoreData;
 
 /// The hub of the interface. It switches the screens, runs the popups, turns what the screens report into calls on
 /// the game, and hands the game's news to the panels that show it. It owns no game rule.
@@ -58,6 +67,16 @@ public:
     Handle<UIDialogPopup> NoFuelPopup;
     Handle<UIWinPopup> WinPopup;
     Handle<UIDefeatPopup> DefeatPopup;
+
+    // Store, offers and the purchase popups (UIControllerStore.cpp).
+    Handle<UIBuyPopup> BuyPopup;
+    Handle<UIUpgradePopup> UpgradePopup;
+    Handle<UIStorePopup> StorePopup;
+    Handle<UIOfferPopup> OfferPopup;
+    Handle<UIBonusPopup> BonusPopup;
+    Handle<UIDialogPopup> NoMoneyPopup;
+    /// The sandbox store's own confirmation: what is bought, that nothing is charged, pay or cancel.
+    Handle<UIDialogPopup> SandboxPopup;
 
     /// Camera speeds for swipes and depot looks, and for looks in a level; copied from the configuration.
     float TouchScrollSpeed = 1;
@@ -107,6 +126,19 @@ public:
                          std::function<void()> func);
     void ShowResetPopup();
 
+    // Store, offers and the purchase popups (UIControllerStore.cpp).
+    /// For a catalogue entry not owned yet (id 0); anything else is ignored.
+    void ShowBuyPopup(const ItemPtr& item);
+    /// For an owned item; anything else is ignored.
+    void ShowUpgradePopup(const ItemPtr& item);
+    /// Tab 0 holds what a shortage of money leads to, tab 1 the fuel. `firstOpen` starts the visit's timing.
+    void ShowStorePopup(int tab, bool firstOpen);
+    void ShowNoMoneyPopup();
+    void ShowBonusPopup(const BonusData& bonus);
+    /// Called by the banner, which says whether it opened the offer by itself.
+    void OnOfferSelected(const OfferData& offer);
+    void HideOfferPopup(bool needBanner);
+
     // The depot's panels (UIControllerDepot.cpp).
     /// The reminder to equip the train before the roadmap.
     Handle<UIPopup> HelpEquipPopup;
@@ -149,6 +181,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Create() override;
+    void Destroyed() override;
 
 private:
     void OnUICommand(UICommand command, int param);
@@ -175,6 +208,23 @@ private:
     void OnNoFuelPopupResult(bool result);
     void OnWinPopupResult(bool result);
     void OnDefeatPopupResult(bool result);
+    void DescribePurchasePopups(Fields& fields);
+    void CreatePurchasePopups();
+    void ReInitPurchasePopups();
+    void ShowUpgradePopup(const ItemPtr& item, std::function<void()> func);
+    /// Opens the upgrade popup again after an upgrade, for the item at its new level.
+    std::function<void()> ReopenUpgrade(ItemPtr item);
+    void OnNoMoneyPopupResult(bool result);
+    /// Yes on a shortage: the current offer, or else the store on that tab.
+    void OpenOfferOrStore(int storeTab);
+    void OnBuyPopupResult(bool result);
+    void OnUpgradePopupResult(bool result);
+    void OnStorePopupResult(const StoreData* data);
+    void OnBonusPopupResult(const BonusData& bonus);
+    void ShowOfferPopup(const OfferData& offer);
+    void OnOfferPopupResult(const OfferData& offer);
+    void ShowSandboxSheet(const PurchaseRequest& request, const std::string& notice, std::function<void(bool)> answer);
+    void OnSandboxPopupResult(bool result);
 
     // UIControllerDepot.cpp
     void DescribeDepot(Fields& fields);
@@ -185,6 +235,9 @@ private:
     void OnFastAbilitySelected(int index, bool selected);
     void OnDepotSlotChanged(SlotType type);
     void OnHelpEquipPopupResult(bool result);
+    /// The item list's selected item goes into the selected place, or comes out of it.
+    void Equip();
+    void Unequip();
 
     // UIControllerInput.cpp
     void UpdateTouch(Vec2 pos);
@@ -211,6 +264,14 @@ private:
     Carriages _carriages;
     std::function<void()> _popupFunc;
     double _showWindowTime = 0;
+    // Store, offers and the purchase popups.
+    /// Opens the store again, on the tab given or on its own when that is below 0; empty outside a store visit.
+    std::function<void(int)> _storePopupFunc;
+    ItemPtr _popupItem;
+    double _showStoreWindowTime = 0;
+    bool _isStoreWindowOpened = false;
+    /// The sandbox store waits for this answer.
+    std::function<void(bool)> _sandboxAnswer;
     RoutineHandle _pauseRoutine;
 
     bool _dragStarted = false;

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Canvas.h"
 #include "game/Game.h"
+#include "services/SoundManager.h"
 #include "ui/battle/UIAbilitiesPanel.h"
 #include "ui/depot/UIDepotFastPanel.h"
 #include "ui/depot/UIDepotItemsV2Panel.h"
@@ -108,6 +109,40 @@ void UIController::OnFastAbilitySelected(int index, bool selected) {
 
 void UIController::OnDepotSlotChanged(SlotType type) {
     Game->ChangeSlotSelection(_depotState, type, true);
+}
+
+void UIController::Equip() {
+    const ItemPtr item = DepotScreen->ItemsPanel->GetSelectedItem();
+    if (!item)
+        return;
+    SoundManager& sound = SoundManager::Instance();
+    switch (item->Type) {
+    case ItemType::Weapon:
+        sound.Play(sound.WeaponAddEmitter);
+        break;
+    case ItemType::Ability:
+        sound.Play(sound.AbilityAddEmitter);
+        break;
+    case ItemType::Carriage:
+    case ItemType::Train:
+        sound.Play(sound.CarriageAddEmitter);
+        break;
+    default:
+        break;
+    }
+    Game->EquipItem(item);
+}
+
+void UIController::Unequip() {
+    const ItemPtr item = DepotScreen->ItemsPanel->GetSelectedItem();
+    if (!item)
+        return;
+    SoundManager& sound = SoundManager::Instance();
+    if (item->Type == ItemType::Carriage || item->Type == ItemType::Weapon)
+        sound.Play(sound.WeaponRemoveEmitter);
+    else if (item->Type == ItemType::Ability)
+        sound.Play(sound.AbilityRemoveEmitter);
+    Game->UnequipItem(item);
 }
 
 void UIController::ShowHelpEquipPopup(int order) {

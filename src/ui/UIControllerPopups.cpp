@@ -6,6 +6,7 @@
 #include "ui/UIController.h"
 #include "ui/popups/UIDefeatPopup.h"
 #include "ui/popups/UIWinPopup.h"
+#include "ui/store/UIStorePopup.h"
 #include "ui/widgets/UIDialogPopup.h"
 
 #include <fmt/format.h>
@@ -69,8 +70,9 @@ void UIController::ShowNoFuelPopup(int time) {
 }
 
 void UIController::OnNoFuelPopupResult(bool result) {
-    // Until the store that sells fuel is built, the popup has only the button that closes it.
     AnswerPopup(*NoFuelPopup, WindowType::NoFuel, !result);
+    if (result)
+        OpenOfferOrStore(UIStorePopup::FuelTab);
 }
 
 void UIController::ShowWinPopup(int stars, int enemiesCount, int enemiesReward, int saveCount, int saveReward,

@@ -2,9 +2,13 @@
 #include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/physics/Physics.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "game/VeteranRecord.h"
 #include "services/SoundManager.h"
 #include "support/GameRun.h"
+#include "world/DamageSlot.h"
+#include "world/train/Carriage.h"
 #include "world/train/Train.h"
 
 #include <fstream>
@@ -13,21 +17,6 @@ namespace cinderline {
 namespace {
 
 using Minutes = std::chrono::duration<double, std::ratio<60>>;
-
-/// A player past the tutorial, with the start train.
-std::string Veteran(const std::string& currencies = R"("Soft": 300, "Hard": 10, "Fuel": 5)",
-                    const std::string& locomotive = R"({"Id": 1000, "Type": 1000, "DataId": "Pioneer", "Level": 1})") {
-    const int locomotiveId = nlohmann::json::parse(locomotive)["Id"];
-    return R"({"Player": {"LaunchNumber": 2, "TutorialStep": 1000, "CurrentGameLevel": 1, "Currencies": {)" +
-           currencies + R"(}, "Abilities": {"0": 4000}, "Items": [)" + locomotive + R"(,
-        {"Id": 2000, "Type": 2000, "DataId": "Gunwagon", "Level": 1},
-        {"Id": 3000, "Type": 3000, "DataId": "Cannon", "Level": 1},
-        {"Id": 3001, "Type": 3000, "DataId": "Gatling"},
-        {"Id": 4000, "Type": 4000, "DataId": "Fireball"}],
-        "GameLevels": [{"Index": 1, "Enabled": true}],
-        "Train": [{"Id": )" +
-           std::to_string(locomotiveId) + R"(, "Weapons": {"0": 3000, "1": 3001}}, {"Id": 2000}]}})";
-}
 
 bool Shows(GameRun& run, const std::string& text) {
     const auto items = run.GetScene().System<CanvasSystem>().List();
@@ -117,6 +106,7 @@ TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
         GameRun run(Veteran());
         run.ToDepot();
         ThePlayer().SetCurrency(fuel, CurrencyType::Fuel);
+        ThePlayer().CompleteBonus("YardCrewFuel");
         const int period = LoadManager::Config()->addFuelMinutes;
         // Half a period and a half minute ago: the timer's last tick may have seen the whole period still ahead.
         ThePlayer().LastFuel = Now() - std::chrono::round<Ticks>(Minutes(period / 2.0 + 0.5));
@@ -200,6 +190,23 @@ TEST(GameLevel, TheLevelMusicPlaysOnFromWhereALeftBattleStoppedIt) {
     EXPECT_TRUE(sound.DepotMusicEmitter->IsPlaying());
     StartLevel(run);
     EXPECT_GE(sound.GetPlayPosition(sound.LevelMusicEmitter), left);
+}
+
+TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    StartLevel(run);
+    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
+    int fires = 0;
+    for (const auto& part : run.TheGame().Train()->Carriages())
+        for (const auto& fire : part->DamageSlots) {
+            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(fire->GetNode().Position(), touch);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->GetNode().GetInParents<BaseObject>(), fire.Get())
+                << part->GetItem()->DataId << "/" << fire->GetNode().Name() << " loses its tap";
+            ++fires;
+        }
+    EXPECT_GE(fires, 4);
 }
 
 } // namespace

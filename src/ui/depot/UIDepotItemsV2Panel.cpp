@@ -181,8 +181,8 @@ void UIDepotItemsV2Panel::ReInit() {
     _checkedItem = nullptr;
     for (UIItemV2* row : _uiItems) {
         row->ReInit();
+        // Hidden in the pool; its place comes from the list's layout when it is taken again.
         row->GetNode().SetParent(*_parent, false);
-        row->GetNode().SetPosition(_parent->Position());
     }
     _uiItems.clear();
 }

@@ -7,6 +7,7 @@
 #include "ui/battle/UICarriagesPanel.h"
 #include "ui/top/UICurrencyPanel.h"
 #include "ui/top/UIMenuPanel.h"
+#include "ui/top/UIOfferPanel.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,7 @@ void UITopPanel::Describe(Fields& fields) {
     fields.Required("MenuPanel", MenuPanel);
     fields.Required("CurrencyPanel", CurrencyPanel);
     fields.Required("CarriagesPanel", CarriagesPanel);
+    fields.Required("OfferPanel", OfferPanel);
 }
 
 void UITopPanel::Create() {
@@ -76,6 +78,8 @@ void UITopPanel::SetState(DepotState state, int level) {
         CarriagesPanel->SetEnabled(look.Carriages);
     }
     const bool tutorialDone = StorageManager::Player().TutorialStep() >= TutorialDone;
+    if (tutorialDone)
+        OfferPanel->SetState(state);
     MenuPanel->DepotButton->GetNode().SetActive(state == DepotState::Level && tutorialDone);
     if (MenuPanel->MenuToggle->IsOn())
         MenuPanel->MenuToggle->SetIsOn(false);
@@ -100,6 +104,7 @@ void UITopPanel::SetCurrency(int value, CurrencyType type) {
 void UITopPanel::ReInit() {
     MenuPanel->ReInit();
     CarriagesPanel->ReInit();
+    OfferPanel->ReInit();
 }
 
 } // namespace cinderline

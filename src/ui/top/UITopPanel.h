@@ -9,6 +9,7 @@ namespace cinderline {
 class UICarriagesPanel;
 class UICurrencyPanel;
 class UIMenuPanel;
+class UIOfferPanel;
 
 /// The bar along the top of the depot, the roadmap and a battle: the menu, the view's title, the train's parts and
 /// the balances.
@@ -17,12 +18,13 @@ public:
     Handle<UIMenuPanel> MenuPanel;
     Handle<UICurrencyPanel> CurrencyPanel;
     Handle<UICarriagesPanel> CarriagesPanel;
+    Handle<UIOfferPanel> OfferPanel;
     Event<UICommand, int> Command;
 
     /// Dresses the bar for a view. `level` is the level's index in a battle and -1 elsewhere.
     void SetState(DepotState state, int level);
     void SetCurrency(int value, CurrencyType type);
-    /// Of the menu and the carriages strip only.
+    /// Of the menu, the carriages strip and the offer banner only.
     void ReInit() override;
 
     void Describe(Fields& fields) override;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/Item.h"
+#include "engine/widgets/Image.h"
+#include "ui/widgets/UIDialogPopup.h"
+
+namespace cinderline {
+
+class UIItemCard;
+class UIStoreItem;
+struct StoreData;
+
+/// Asks before a catalogue item or a store pack is bought.
+class UIBuyPopup final : public UIDialogPopup {
+public:
+    Handle<UIItemCard> Item;
+    /// A hard-currency pack is shown in the one, a soft-currency or fuel pack in the other.
+    Handle<UIStoreItem> HardItem;
+    Handle<UIStoreItem> SoftItem;
+    Handle<Image> Lock;
+    Handle<Text> LockText;
+    /// Says that real money is asked for; shown for packs priced in it.
+    Handle<Text> RealMoneyNote;
+
+    void Show(int playerLevel, const cinderline::Item& item);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ShowCatalogueItem(int playerLevel, const cinderline::Item& item);
+    void ShowPack(int playerLevel, const StoreData& pack);
+    void SetLocked(bool locked, const std::string& text);
+};
+
+} // namespace cinderline
