@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/UiRect.h"
 #include "game/Game.h"
 #include "services/CelvoManager.h"
 #include "services/FacebookManager.h"
@@ -35,6 +36,8 @@ constexpr int FuelWarningStep = 40;
 constexpr int FireWarningStep = 41;
 constexpr int WinPopupStep = 42;
 constexpr int AbilityWarningStep = 1;
+/// How far the skip button sits inside the hint's lower right corner.
+constexpr float SkipInset = 30;
 /// The first carriage behind the locomotive.
 constexpr int FirstCarriage = 1;
 
@@ -61,6 +64,16 @@ UITutorial* TutorialManager::StepAt(int step) const {
     if (step < 0 || step >= static_cast<int>(Steps.size()))
         return nullptr;
     return Steps[step].Get();
+}
+
+void TutorialManager::LateUpdate() {
+    const UITutorial* shown = StepAt(_showedStep);
+    if (!SkipButton->GetNode().IsActive() || !shown || !shown->Hint)
+        return;
+    UiRect& skip = SkipButton->GetNode().Require<UiRect>();
+    const Rect hint = shown->Hint->ScreenRect();
+    const Vec2 size = skip.ScreenRect().Size();
+    skip.SetScreenPosition({hint.Max.x - SkipInset - size.x / 2, hint.Min.y + SkipInset + size.y / 2});
 }
 
 void TutorialManager::Initialize() {

@@ -57,6 +57,8 @@ public:
     int ShowedStep() const { return _showedStep; }
 
     void Describe(Fields& fields) override;
+    /// Keeps the skip button on the shown step's hint, which never covers the step's control.
+    void LateUpdate() override;
 
 private:
     Canvas& ParentCanvas();
