@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiRect.h"
 #include "game/Game.h"
 #include "services/CelvoManager.h"
@@ -83,6 +84,16 @@ void TutorialManager::Initialize() {
             overlay->Next.Add(this, &TutorialManager::OnNext);
     if (SkipTutorialPopup)
         SkipTutorialPopup->OnSelected.Add(this, &TutorialManager::OnSkipTutorialPopupResult);
+    if (const auto& top = Controller->TopPanel; top && top->MenuPanel && top->MenuPanel->MenuToggle)
+        top->MenuPanel->MenuToggle->OnValueChanged.Add(this, &TutorialManager::OnMenu);
+}
+
+void TutorialManager::OnMenu(bool open) {
+    // A hint that lets the game go on stays out of the way of the menu opened over it.
+    UITutorial* shown = StepAt(_openStep);
+    if (!shown || !shown->NoBlock)
+        return;
+    ParentCanvas().GetNode().SetActive(!open);
 }
 
 void TutorialManager::ReInit() {

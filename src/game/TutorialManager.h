@@ -73,6 +73,7 @@ private:
     /// Selects again what the catalogue has selected, and shows it in the centre panel.
     void SelectSelectedItem();
     void CompleteTutorial();
+    void OnMenu(bool open);
     void ShowWarning(int step, int from, int to);
     void SetMenuTitle(bool visible);
 

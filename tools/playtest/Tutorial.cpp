@@ -53,9 +53,15 @@ bool TryTap(Driver& driver, const Target& target) {
 } // namespace
 
 void RunTutorial(Driver& driver) {
+    RunTutorial(driver, -1, AtStep::Follow);
+}
+
+void RunTutorial(Driver& driver, int stopStep, AtStep action) {
     Scene& scene = driver.GetScene();
     double progressAt = driver.Elapsed();
     int lastStep = -1;
+    /// The skip question is up.
+    bool asked = false;
     while (StorageManager::Player().TutorialStep() < TutorialManager::Done) {
         const int step = TutorialManager::Find() ? TutorialManager::Instance().Step() : -1;
         if (step != lastStep) {
@@ -67,7 +73,19 @@ void RunTutorial(Driver& driver) {
                                                  Patience / 60, step, driver.DescribeScreen()));
 
         bool pressed = false;
-        if (UITutorial* shown = ShownStep(scene)) {
+        UITutorial* shown = ShownStep(scene);
+        if (shown && shown->StepNumber() == stopStep && action == AtStep::Quit)
+            return;
+        if (action == AtStep::Skip && (asked || (shown && shown->StepNumber() == stopStep))) {
+            // The step may be up before a fade has cleared it; a player presses once it can be pressed.
+            if (!asked)
+                asked = TryTap(driver, ByText{"Skip tutorial"});
+            else
+                TryTap(driver, ByText{"Skip"});
+            driver.Wait(AfterPress);
+            continue;
+        }
+        if (shown) {
             if (const auto place = PointedAt(*shown))
                 pressed = TryTap(driver, *place);
             else if (const Node* own = shown->LiftedObject(); own && own->IsActiveInTree())
@@ -79,6 +97,8 @@ void RunTutorial(Driver& driver) {
         }
         driver.Wait(pressed ? AfterPress : LookEvery);
     }
+    if (stopStep >= 0 && action == AtStep::Quit)
+        throw std::runtime_error(fmt::format("the tutorial ended without showing step {}", stopStep));
 }
 
 } // namespace cinderline

@@ -9,4 +9,9 @@ class Driver;
 /// the screen, when the hints stop leading anywhere.
 void RunTutorial(Driver& driver);
 
+/// What a test asks of the player at one step, once it is on the screen.
+enum class AtStep { Follow, Quit, Skip };
+/// Follows the hints up to step `step`, and there quits or skips the tutorial.
+void RunTutorial(Driver& driver, int step, AtStep action);
+
 } // namespace cinderline
