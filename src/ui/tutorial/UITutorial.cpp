@@ -21,6 +21,9 @@ constexpr float PointerGap = 24;
 constexpr float PointerNudge = 22;
 /// Nudges a second.
 constexpr float PointerBeat = 1.6f;
+/// Parts of the view's size, from its centre, that make the pointer come from above or below, and that make a corner.
+constexpr float PointerVerticalFrom = 0.3f;
+constexpr float PointerCornerFrom = 0.44f;
 /// The hint keeps this far from the view's edge and from the target.
 constexpr float HintMargin = 40;
 
@@ -198,7 +201,9 @@ void UITutorial::Place() {
         const Vec2 viewCenter = view.Center();
         const Vec2 half = target.Size() / 2.f;
         const Vec2 size = Pointer->Size();
-        if (std::abs(center.y - viewCenter.y) * view.Size().x > std::abs(center.x - viewCenter.x) * view.Size().y) {
+        const Vec2 off = glm::abs(center - viewCenter) / view.Size();
+        // From above or below for a target low or high on the screen, unless it sits in a corner; else from the side.
+        if (off.y > PointerVerticalFrom && off.x < PointerCornerFrom) {
             const float side = center.y > viewCenter.y ? -1.f : 1.f;
             _pointerToward = {0, -side};
             _pointerRest = center + Vec2{0, side * (half.y + PointerGap + PointerNudge + size.y / 2)};
