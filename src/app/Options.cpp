@@ -13,7 +13,9 @@ void Options::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--content-dir", ContentDir, "Where records, scenes and sounds are read from")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
-    commandLine.add_option("--scene", SceneName, "The scene to open; \"tester\" tries a weapon and an ability")
+    commandLine
+        .add_option("--scene", SceneName,
+                    "The scene to open; \"tester\" tries a weapon and an ability, \"workbench\" the developer widgets")
         ->type_name("NAME");
 }
 

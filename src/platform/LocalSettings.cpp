@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -29,6 +30,14 @@ std::string ReadEndpoint(const json& value, bool needsTls) {
     throw std::invalid_argument(needsTls ? "expected an https:// address" : "expected an https:// or http:// address");
 }
 
+/// The debug panel's keypad has digits alone; any other code would lock the panel for good.
+std::string ReadEntryCode(const json& value) {
+    std::string code = ReadText(value);
+    if (!std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; }))
+        throw std::invalid_argument("expected digits alone, which the keypad can type");
+    return code;
+}
+
 float ReadDegrees(const json& place, const char* name, float limit) {
     const auto degrees = place.find(name);
     if (degrees == place.end() || !degrees->is_number() || std::abs(degrees->get<float>()) > limit)
@@ -49,7 +58,7 @@ void ReadField(LocalSettings& settings, const std::string& name, const json& val
         settings.location = {ReadDegrees(value, "latitude", MaxLatitude),
                              ReadDegrees(value, "longitude", MaxLongitude)};
     else if (name == "debugEntryCode")
-        settings.debugEntryCode = ReadText(value);
+        settings.debugEntryCode = ReadEntryCode(value);
     else
         throw std::invalid_argument("not one of backendEndpoint, backendSecret, certificateFile, "
                                     "addressEchoEndpoint, location, debugEntryCode");

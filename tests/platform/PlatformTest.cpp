@@ -41,6 +41,7 @@ TEST_F(PlatformTest, BadSettingsNameTheFieldButNeverAValue) {
         {R"({"backendEndpoint": "file:///hunter2"})", "backendEndpoint: expected an https"},
         {R"({"addressEchoEndpoint": "http://hunter2"})", "addressEchoEndpoint: expected an https"},
         {R"({"location": {"latitude": 91, "longitude": 0}})", "location: expected a latitude"},
+        {R"({"debugEntryCode": "hunter2"})", "debugEntryCode: expected digits alone"},
     };
     for (const auto& [text, message] : cases) {
         Folder.Write("settings.json", text);
