@@ -26,8 +26,9 @@
 namespace cinderline {
 namespace {
 
-/// Above the other popups, so that the restart question cannot be hidden.
-constexpr int FailPopupOrder = 50;
+/// Above the store (100) and the store's confirmation sheet (120): the player must see why nothing was granted, and a
+/// restart question that nobody can see would leave the game paused for good.
+constexpr int FailPopupOrder = 150;
 constexpr const char* FailText = "Something is wrong. Need restart the game";
 constexpr const char* RefusedHeader = "Purchase failed";
 constexpr const char* RefusedText = "The store could not complete the purchase. Nothing was charged or granted.";

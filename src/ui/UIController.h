@@ -220,6 +220,8 @@ private:
     void OnBuyPopupResult(bool result);
     void OnUpgradePopupResult(bool result);
     void OnStorePopupResult(const StoreData* data);
+    /// The store is closed for good: its visit is reported with the time since it first opened.
+    void EndStoreVisit();
     void OnBonusPopupResult(const BonusData& bonus);
     void ShowOfferPopup(const OfferData& offer);
     void OnOfferPopupResult(const OfferData& offer);

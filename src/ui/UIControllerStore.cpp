@@ -181,10 +181,14 @@ void UIController::OnStorePopupResult(const StoreData* data) {
         BuyPopup->Show(StorageManager::Player().Level(), *_popupItem);
         return;
     }
-    _storePopupFunc = {};
     PlaySound(&SoundManager::PopupHideEmitter);
-    _isStoreWindowOpened = false;
-    CelvoManager::Instance().SendWindowClose(WindowType::Store, _showStoreWindowTime);
+    EndStoreVisit();
+}
+
+void UIController::EndStoreVisit() {
+    _storePopupFunc = {};
+    if (std::exchange(_isStoreWindowOpened, false))
+        CelvoManager::Instance().SendWindowClose(WindowType::Store, _showStoreWindowTime);
 }
 
 // Shortages and gifts.
@@ -234,7 +238,11 @@ void UIController::ShowOfferPopup(const OfferData& offer) {
     OfferPopup->SetOffer(offer);
     OfferPopup->SetEnabled(true);
     TopPanel->OfferPanel->SetEnabled(false);
-    StorePopup->SetEnabled(false);
+    // An offer shown from a shortage ends the store's visit.
+    if (StorePopup->Enabled()) {
+        StorePopup->SetEnabled(false);
+        EndStoreVisit();
+    }
     Player& player = StorageManager::Player();
     const OfferPart& part = player.GetOffer(offer.dataId);
     CelvoManager::Instance().SendOfferState(offer.dataId, part.Uid,

@@ -177,5 +177,18 @@ TEST_F(Catalogue, AWeaponSlotListsOnlyWeaponsOfItsClassAndTheEmptyOneChecksNothi
     EXPECT_EQ(ThePlayer().GetPart(0).Weapons[0], mounted->Id);
 }
 
+TEST_F(Catalogue, TheEquipmentHelpShowsOnceAPlayerLevelWhileTheTrainFallsShort) {
+    // The veteran's Pioneer and Gunwagon: too little armour for the third level, enough for the second.
+    for (const auto& [level, shows] : {std::pair{1, false}, {2, true}, {2, false}, {3, true}}) {
+        ThePlayer().SetLevel(level);
+        EXPECT_EQ(game().CheckTrainEquip(), shows) << "at player level " << level;
+    }
+    run.Quit();
+    run.Start();
+    Begin();
+    ThePlayer().SetLevel(2);
+    EXPECT_TRUE(game().CheckTrainEquip()) << "a new run may show it again";
+}
+
 } // namespace
 } // namespace cinderline

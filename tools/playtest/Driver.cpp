@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "engine/input/InputRouter.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareTarget.h"
@@ -26,6 +27,8 @@ public:
         throw std::runtime_error(std::string(ProvokedFault));
     }
 };
+
+constexpr std::array TouchLayers{PhysicsLayer::Touch};
 
 bool IsWithin(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || IsWithin(node->Parent(), ancestor));
@@ -183,7 +186,15 @@ std::optional<Vec2> Driver::LocateInWorld(const std::string& name, bool pressabl
     for (const Node* node : nodes) {
         if (node->GetInParents<Canvas>())
             continue;
-        const Vec2 place = camera->WorldToScreen(node->Position());
+        // A node with a touch area is aimed at the middle of it, and only where a tap would reach it.
+        const Collider* area = node->Get<Collider>();
+        const Vec2 aim = area ? area->WorldShape().Center : node->Position();
+        if (area) {
+            const Collider* hit = scene.System<Physics>().ColliderAt(aim, TouchLayers);
+            if (!hit || !IsWithin(&hit->GetNode(), node))
+                continue;
+        }
+        const Vec2 place = camera->WorldToScreen(aim);
         if (!Rect::Around(Vec2{0}, ViewSize).Contains(place))
             continue;
         // Only where nothing but the touch surface over the world is in the way.

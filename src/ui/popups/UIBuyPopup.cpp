@@ -12,6 +12,12 @@
 
 namespace cinderline {
 
+namespace {
+
+constexpr std::string_view RealMoneyNote = "\nYou pay in the sandbox store's own window next: nothing is charged.";
+
+} // namespace
+
 CINDERLINE_COMPONENT(UIBuyPopup);
 
 void UIBuyPopup::Describe(Fields& fields) {
@@ -21,7 +27,8 @@ void UIBuyPopup::Describe(Fields& fields) {
     fields.Required("SoftItem", SoftItem);
     fields.Required("Lock", Lock);
     fields.Required("LockText", LockText);
-    fields("RealMoneyNote", RealMoneyNote);
+    fields("PackNote", PackNote);
+    fields("About", About);
 }
 
 void UIBuyPopup::Show(int playerLevel, const cinderline::Item& item) {
@@ -40,8 +47,12 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item
     Item->Price->SetEnabled(true);
     HardItem->SetEnabled(false);
     SoftItem->SetEnabled(false);
-    if (RealMoneyNote)
-        RealMoneyNote->GetNode().SetActive(false);
+    if (PackNote)
+        PackNote->GetNode().SetActive(false);
+    if (About) {
+        About->GetNode().SetActive(true);
+        About->SetText(data.description);
+    }
     Description->GetNode().SetActive(true);
     Description->SetText(StatOf(data, false).At(item.Level));
     const bool locked = playerLevel < data.minPlayerLevel;
@@ -60,8 +71,13 @@ void UIBuyPopup::ShowPack(int playerLevel, const StoreData& pack) {
         HardItem->SetData(playerLevel, &pack);
     else if (softOrFuel)
         SoftItem->SetData(playerLevel, &pack);
-    if (RealMoneyNote)
-        RealMoneyNote->GetNode().SetActive(pack.price.currency == CurrencyType::Real);
+    if (About)
+        About->GetNode().SetActive(false);
+    if (PackNote) {
+        PackNote->GetNode().SetActive(true);
+        PackNote->SetText(pack.price.currency == CurrencyType::Real ? pack.description + std::string(RealMoneyNote)
+                                                                    : pack.description);
+    }
     Description->GetNode().SetActive(false);
     SetLocked(false, "");
 }

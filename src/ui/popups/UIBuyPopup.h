@@ -19,8 +19,10 @@ public:
     Handle<UIStoreItem> SoftItem;
     Handle<Image> Lock;
     Handle<Text> LockText;
-    /// Says that real money is asked for; shown for packs priced in it.
-    Handle<Text> RealMoneyNote;
+    /// What a pack is, and for one priced in real money how it is paid; shown for packs only.
+    Handle<Text> PackNote;
+    /// A catalogue item's own description; hidden for packs.
+    Handle<Text> About;
 
     void Show(int playerLevel, const cinderline::Item& item);
 

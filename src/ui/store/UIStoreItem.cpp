@@ -60,8 +60,6 @@ void UIStoreItem::SetData(int playerLevel, const StoreData* data) {
     _data = data;
     if (!data)
         return;
-    // Scripts and the tutorial find a tile by its pack.
-    GetNode().SetName("Pack" + data->dataId);
     if (data->icon)
         Icon->Sprite = data->icon;
     Name->SetText(PackAmountText(playerLevel, *data));

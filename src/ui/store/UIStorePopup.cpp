@@ -19,8 +19,11 @@ void Fill(const std::vector<Handle<UIStoreItem>>& tiles, std::vector<const Pack*
         const Pack* pack = i < packs.size() ? packs[i] : nullptr;
         const bool shown = pack && pack->enabled;
         tiles[i]->SetEnabled(shown);
-        if (shown)
-            tiles[i]->SetData(playerLevel, pack);
+        if (!shown)
+            continue;
+        tiles[i]->SetData(playerLevel, pack);
+        // Scripts and the tutorial find a tile by its pack.
+        tiles[i]->GetNode().SetName("Pack" + pack->dataId);
     }
 }
 

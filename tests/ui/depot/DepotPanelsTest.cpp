@@ -2,6 +2,10 @@
 #include "data/records/AbilityData.h"
 #include "data/records/ShopData.h"
 #include "engine/input/InputRouter.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/UIAbilitiesPanel.h"
@@ -11,12 +15,14 @@
 #include "ui/depot/UIDepotScreen.h"
 #include "ui/depot/UIDepotStatsPanel.h"
 #include "ui/depot/UIItemV2.h"
+#include "ui/widgets/UIPopup.h"
 #include "ui/widgets/UIStat.h"
 #include "world/WorldStage.h"
 #include "world/train/Train.h"
 #include "world/train/WeaponSlot.h"
 
 // The depot's screen as authored, on the game's records, tapped with a finger.
+// With CINDERLINE_SHOTS set to a folder, it leaves pictures of them there.
 
 namespace cinderline {
 namespace {
@@ -67,6 +73,19 @@ struct DepotPanelsTest : WorldStage {
             rows.push_back(read);
         }
         return rows;
+    }
+
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("CINDERLINE_SHOTS");
+        if (!folder)
+            return;
+        SoftwareTarget picture;
+        Painter painter(picture);
+        painter.Begin();
+        WorldRenderer().Draw(Root(), painter);
+        World.System<CanvasSystem>().Draw(painter);
+        painter.Flush();
+        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
 
     UIDepotScreen* Screen = nullptr;
@@ -292,6 +311,20 @@ TEST_F(DepotPanelsTest, TheStatsAddUpTheTrainAndListThePlacesOfTheView) {
         EXPECT_EQ(shown, rows) << ability;
         EXPECT_FALSE(stats.SubSubDescription->GetNode().IsActive());
     }
+}
+
+TEST_F(DepotPanelsTest, TheEquipReminderReadsWholeAndAnswersThroughItsButton) {
+    Node& canvas = Load(R"({"include": "ui/depot/HelpEquip"})");
+    UIPopup& popup = *canvas.GetAllInChildren<UIPopup>().at(0);
+    bool answered = false;
+    popup.OnSelected.Add([&](bool ok) { answered = ok; });
+    popup.Show("", "");
+    Step();
+    Shot("help-equip");
+    EXPECT_EQ(popup.Header->PlainText(), "Gear up first");
+    EXPECT_EQ(popup.Description->Markup().rfind("The raiders ahead", 0), 0u);
+    Tap(popup.OkButton->GetNode());
+    EXPECT_TRUE(answered);
 }
 
 } // namespace
