@@ -72,6 +72,16 @@ TEST_F(StoreTest, APackDeclinedReturnsToItsTabAndTheVisitIsTimedOnceFromItsStart
     EXPECT_GE(closes[0]["windowTimeSeconds"].get<double>(), 2);
 }
 
+TEST_F(StoreTest, ACoinPackPaysByThePlayersLevelAndTheLastAmountBeyondItsList) {
+    auto record = nlohmann::json::parse(VeteranAtLevel(40));
+    record["Player"]["LastOffers"] = {{"StarterCrate", {{"Completed", true}}}};
+    EnterDepot(record.dump());
+    OpenStoreOn("SoftTab");
+    EXPECT_TRUE(SaysSomewhere("2.200")); // the purse's last amount
+    Tap("PackCoinPurse");
+    EXPECT_TRUE(SaysSomewhere("2200 coins"));
+}
+
 TEST_F(StoreTest, TheSandboxStoreSaysNothingIsChargedAndACancelGrantsNothing) {
     EnterDepot();
     OpenStoreOn("HardTab");
