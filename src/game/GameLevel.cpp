@@ -174,8 +174,10 @@ void Game::SetCheckPoint(CheckPoint& point) {
         else if (_battleCompletedSavePoints == 1)
             TutorialManager::Instance().ShowFireWarning();
         // In the first tutorial battle the second save point sets the train on fire, to be put out by tapping.
-        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2)
+        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2) {
             _train->BurnAll();
+            TutorialManager::Instance().ShowFirstFireHint();
+        }
         break;
     case CheckPointType::Spawn:
         EndTimeShift();

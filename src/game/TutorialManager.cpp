@@ -37,6 +37,7 @@ constexpr int FuelWarningStep = 40;
 constexpr int FireWarningStep = 41;
 constexpr int WinPopupStep = 42;
 constexpr int AbilityWarningStep = 1;
+constexpr int FirstFireStep = 3;
 /// How far the skip button sits inside the hint's lower right corner.
 constexpr float SkipInset = 30;
 /// The first carriage behind the locomotive.
@@ -401,6 +402,10 @@ void TutorialManager::ShowFireWarning() {
 
 void TutorialManager::ShowWinPopup() {
     ShowWarning(WinPopupStep, 11, 49);
+}
+
+void TutorialManager::ShowFirstFireHint() {
+    ShowWarning(FirstFireStep, std::numeric_limits<int>::min(), LastFirstBattleStep);
 }
 
 void TutorialManager::OnSkip() {

@@ -47,6 +47,8 @@ public:
     void ShowFuelWarning();
     void ShowFireWarning();
     void ShowWinPopup();
+    /// The first battle sets the train on fire once, for the player to tap the flames out.
+    void ShowFirstFireHint();
 
     void OnSkip();
     void ShowSkipTutorialPopup();
