@@ -325,6 +325,7 @@ Routine TutorialManager::ShowStep(int step) {
     if (!overlay)
         co_return;
     const Handle<UITutorial> shown = overlay;
+    CloseOpenStep(step);
     _showedStep = step;
     ParentCanvas().GetNode().SetActive(true);
     BlockImage->GetNode().SetActive(!shown->NoBlock);
@@ -350,6 +351,17 @@ Routine TutorialManager::ShowStep(int step) {
         if (_openStep == step)
             OnNext(step);
     }
+}
+
+void TutorialManager::CloseOpenStep(int next) {
+    // A hint still up when another one comes, such as the first one when the raiders arrive, goes uncompleted.
+    UITutorial* open = StepAt(_openStep);
+    if (!open || _openStep == next)
+        return;
+    open->ReInit();
+    if (open->NeedPause)
+        Game->OnPause(false);
+    _openStep = -1;
 }
 
 void TutorialManager::OnNext(int step) {

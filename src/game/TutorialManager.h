@@ -75,6 +75,8 @@ private:
     /// Selects again what the catalogue has selected, and shows it in the centre panel.
     void SelectSelectedItem();
     void CompleteTutorial();
+    /// Hides the step that is up, if it is not `next`, without completing it.
+    void CloseOpenStep(int next);
     void OnMenu(bool open);
     void ShowWarning(int step, int from, int to);
     void SetMenuTitle(bool visible);
