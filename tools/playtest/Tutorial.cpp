@@ -3,8 +3,10 @@
 #include "Driver.h"
 #include "data/StorageManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/UiRect.h"
 #include "game/TutorialManager.h"
+#include "ui/battle/AbilityDrop.h"
 #include "ui/tutorial/UITutorial.h"
 
 #include <fmt/format.h>
@@ -23,6 +25,13 @@ constexpr double Patience = 15 * 60;
 /// What a player presses between hints: the start button, and the buttons that close a result.
 const std::vector<ByText> Onwards{{"Start"}, {"Collect"}, {"Back to the depot"}, {"OK"}};
 
+bool IsInside(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
 /// The step on the screen, if any.
 UITutorial* ShownStep(Scene& scene) {
     for (UITutorial* step : scene.Root().GetAllInChildren<UITutorial>())
@@ -39,6 +48,21 @@ std::optional<Vec2> PointedAt(const UITutorial& step) {
     // The arrow is drawn pointing down its own y axis.
     const Vec2 toward = -Normalized(pointer.ToWorld().Y);
     return step.Pointer->ScreenRect().Center() + toward * (step.Pointer->Size().y / 2 + PressBeyondTip);
+}
+
+/// A hint never covers what it asks for, nor does its pointer.
+void CheckClear(const UITutorial& step) {
+    // A drop step asks for the aiming mark, inside the lifted drop area.
+    const Node* target = step.BottomRect ? &step.BottomRect->Point->GetNode() : step.LiftedObject();
+    const UiRect* rect = target && target->IsActiveInTree() ? target->Get<UiRect>() : nullptr;
+    if (!rect || (step.Hint && IsInside(*target, step.Hint->GetNode())))
+        return;
+    const Rect area = rect->ScreenRect();
+    const auto covers = [&](const Handle<UiRect>& part) {
+        return part && part->GetNode().IsActiveInTree() && part->ScreenRect().Overlaps(area);
+    };
+    if (covers(step.Hint) || covers(step.Pointer))
+        throw std::runtime_error(fmt::format("step {} covers its own target {}", step.StepNumber(), target->Name()));
 }
 
 bool TryTap(Driver& driver, const Target& target) {
@@ -86,6 +110,7 @@ void RunTutorial(Driver& driver, int stopStep, AtStep action) {
             continue;
         }
         if (shown) {
+            CheckClear(*shown);
             if (const auto place = PointedAt(*shown))
                 pressed = TryTap(driver, *place);
             else if (const Node* own = shown->LiftedObject(); own && own->IsActiveInTree())
