@@ -12,7 +12,7 @@ App::App(const Options& options, Devices devices)
       _platform({.DataFolder = options.DataDir,
                  .UseDesktopNotifications = devices.UseDesktopNotifications,
                  .IconFolder = options.ContentDir / "icons"}),
-      _content(options.ContentDir), _audio(_content, std::move(devices.Sound)) {
+      _content(options.ContentDir), _sprites(options.ArtDir), _audio(_content, std::move(devices.Sound)) {
     Instantiate(_content.GetScene(options.SceneName), _scene.Root());
 }
 

@@ -55,7 +55,7 @@ private:
     Platform _platform;
     ContentLibrary _content;
     Provide<ContentLibrary> _providedContent{_content};
-    SpriteLibrary _sprites{CINDERLINE_ART_DIR};
+    SpriteLibrary _sprites;
     Provide<SpriteLibrary> _providedSprites{_sprites};
     FontLibrary _fonts;
     Provide<FontLibrary> _providedFonts{_fonts};

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace cinderline {
 
@@ -24,6 +25,15 @@ std::filesystem::path Options::DefaultDataDir() {
         return std::filesystem::path(dataHome) / "cinderline";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/cinderline";
+}
+
+std::filesystem::path Options::InstalledOr(const std::string& folder, const std::filesystem::path& built) {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return built;
+    auto installed = program.parent_path().parent_path() / "share/cinderline" / folder;
+    return std::filesystem::is_directory(installed, error) ? installed : built;
 }
 
 } // namespace cinderline

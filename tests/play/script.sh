@@ -2,7 +2,8 @@
 # Runs a playtest script from a data folder of its own: PLAYTEST SCRIPT.txt [FPS]
 #
 # A line "# from: RECORD" in the script starts it from records/RECORD.json, a saved game (the "Storage" of
-# prefs.json), instead of as a new player. Beside the script, both optional:
+# prefs.json), instead of as a new player. A line "# movie: missing" or "# movie: cut" takes the intro movie away or
+# cuts it short. Beside the script, both optional:
 #   NAME.then.txt     played after the first script has quit, on the same data folder: a restart
 #   NAME.expect       bash run at the end, with the helpers below, to check what the game left behind
 set -euo pipefail
@@ -23,14 +24,29 @@ record() { jq '.Storage | fromjson' "$data/prefs.json" | jq -r "$1"; }
 expect_eq() { [ "$2" = "$3" ] || fail "$1 is $2, expected $3"; echo "ok: $1 = $3"; }
 crash_files() { find "$data/Crashes" -type f 2>/dev/null | wc -l; }
 
+content=()
+movie=$(sed -n 's/^# movie: *//p' "$script")
+if [ -n "$movie" ]; then
+    # The game reads a copy of its content in which the intro movie is gone, or cut off after its first pictures.
+    source_content="$(dirname "$script")/../../content"
+    cp -rs "$(cd "$source_content" && pwd)" "$data/content"
+    intro="$data/content/movie/$(jq -r .tutorialIntro "$source_content/records/Config/Config.json")"
+    rm "$intro"
+    case $movie in
+    missing) ;;
+    cut) head -c 60000 "$source_content/movie/$(basename "$intro")" >"$intro" ;;
+    *) fail "# movie: expected missing or cut, not $movie" ;;
+    esac
+    content=(--content-dir "$data/content")
+fi
 from=$(sed -n 's/^# from: *//p' "$script")
 if [ -n "$from" ]; then
     saved="$(dirname "$script")/records/$from.json"
     jq -n --rawfile storage "$saved" '{Storage: ($storage | fromjson | tojson)}' >"$data/prefs.json"
 fi
-"$playtest" --data-dir "$data" --fps "$fps" script "$script"
+"$playtest" --data-dir "$data" "${content[@]}" --fps "$fps" script "$script"
 if [ -f "$base.then.txt" ]; then
-    "$playtest" --data-dir "$data" --fps "$fps" script "$base.then.txt"
+    "$playtest" --data-dir "$data" "${content[@]}" --fps "$fps" script "$base.then.txt"
 fi
 if [ -f "$base.expect" ]; then
     # shellcheck source=/dev/null

@@ -367,11 +367,12 @@ TEST_F(UIControllerTest, AMovieThatCannotBeOpenedLeavesTheScreenBlackAndReportsN
 namespace cinderline {
 namespace {
 
-/// The game's content with a movie of two seconds in its movie folder.
+/// The game's content with a movie of two seconds in place of the intro movie.
 struct MovieTest : UIControllerTest {
     MovieTest() {
         for (const auto& entry : std::filesystem::directory_iterator(CINDERLINE_CONTENT_DIR))
-            std::filesystem::create_directory_symlink(entry.path(), Content.Path() / entry.path().filename());
+            if (entry.path().filename() != "movie")
+                std::filesystem::create_directory_symlink(entry.path(), Content.Path() / entry.path().filename());
         std::filesystem::create_directories(Content.Path() / "movie");
         std::filesystem::copy_file(std::filesystem::path(CINDERLINE_TESTS_DIR) / "fixtures/red_then_blue.ogv",
                                    Content.Path() / "movie/intro.ogv");

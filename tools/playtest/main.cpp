@@ -1,3 +1,4 @@
+#include "Bench.h"
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     script.add_option("FILE", scriptFile, "- is standard input")->required();
     CLI::App& monkey = *commandLine.add_subcommand("monkey", "Random taps, drags, holds and trips to the background");
     monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
+    CLI::App& bench = *commandLine.add_subcommand("bench", "Time the busiest battle in a window; prints JSON");
     CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     int quitAt = -1;
     int skipAt = -1;
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
         if (script && scriptFile != "-" && (file.open(scriptFile), !file))
             throw std::runtime_error(scriptFile + " cannot be read");
 
+        if (bench) {
+            RunBench(options, std::cout);
+            return EXIT_SUCCESS;
+        }
         Driver driver(options, FromLocal(*start), seed, fps);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);

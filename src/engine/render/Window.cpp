@@ -193,4 +193,18 @@ void Window::Present() {
     _state->LastPresent = std::chrono::steady_clock::now();
 }
 
+void Window::PresentAtOnce() {
+    _state->Target.Present();
+    _state->LastPresent = std::chrono::steady_clock::now();
+}
+
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(_state->Handle.get(), width, height);
+    SDL_SetWindowPosition(_state->Handle.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+SDL_Window* Window::Handle() const {
+    return _state->Handle.get();
+}
+
 } // namespace cinderline

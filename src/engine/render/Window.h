@@ -6,6 +6,8 @@
 #include <chrono>
 #include <optional>
 
+struct SDL_Window;
+
 namespace cinderline {
 
 /// The game's window. While one exists, SIGINT and SIGTERM arrive as Quit events.
@@ -25,6 +27,12 @@ public:
     DrawTarget& Target();
     /// Shows what was drawn and waits for the display's next refresh, with a sleep where there is no vsync.
     void Present();
+    /// Shows what was drawn and returns at once, for measuring how long a frame takes.
+    void PresentAtOnce();
+    /// Its size in the units of mouse events, centred on the display.
+    void SetSize(int width, int height);
+    /// For code that draws with SDL itself.
+    SDL_Window* Handle() const;
 
 private:
     struct State;

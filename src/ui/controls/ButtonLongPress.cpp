@@ -1,6 +1,9 @@
 #include "ui/controls/ButtonLongPress.h"
 
 #include "engine/content/ComponentType.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
 
 namespace cinderline {
 
@@ -11,7 +14,21 @@ void ButtonLongPress::Describe(Fields& fields) {
 }
 
 void ButtonLongPress::OnPointerDown(const PointerEvent&) {
+    _pressedAt = GetScene().Time().Game;
     CallAfter(holdTime, [this] { onLongPress(); });
+}
+
+void ButtonLongPress::Release() {
+    StopAllRoutines();
+    _pressedAt.reset();
+}
+
+float ButtonLongPress::Progress() const {
+    if (!_pressedAt)
+        return 0;
+    if (holdTime <= 0)
+        return 1;
+    return std::clamp(static_cast<float>((GetScene().Time().Game - *_pressedAt) / holdTime), 0.f, 1.f);
 }
 
 } // namespace cinderline

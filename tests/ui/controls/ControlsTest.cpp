@@ -94,19 +94,24 @@ TEST_F(ToggleV2Test, OnlyActiveTogglesAreMembers) {
 TEST_F(ControlsTest, ALongPressFiresOnceUnlessLiftedOrLeft) {
     Show(R"([{"name": "Skip", "UiRect": {"Size": 200}, "Image": {}, "ButtonLongPress": {}}])");
     int fired = 0;
+    const ButtonLongPress& press = The<ButtonLongPress>("Skip");
     The<ButtonLongPress>("Skip").onLongPress.Add([&] { ++fired; });
     Down({0, 0});
     Run(0.9);
+    EXPECT_NEAR(press.Progress(), 0.9, 0.05) << "the ring shows how far the hold has come";
     Up({0, 0});
+    EXPECT_EQ(press.Progress(), 0);
     Down({0, 0});
     Run(0.5);
     Move({300, 0});
+    EXPECT_EQ(press.Progress(), 0) << "leaving the button lets go";
     Run(2);
     Up({300, 0});
     EXPECT_EQ(fired, 0);
     Down({0, 0});
     Run(3);
     EXPECT_EQ(fired, 1);
+    EXPECT_EQ(press.Progress(), 1);
 }
 
 TEST_F(ControlsTest, SwitchPanelsAdvancesOnEveryChangeAndWraps) {

@@ -37,7 +37,9 @@ struct VersionLabelTest : MainScene {
         return nlohmann::json::parse(file).at("Debug").get<int>();
     }
     bool SwitchShownOn(std::string_view label) {
-        for (Toggle* toggle : Named("Rows").GetAllInChildren<Toggle>())
+        // The depot's item list has rows of its own.
+        Node& rows = *Handle<Node>{Named("Options").Find("Rows")};
+        for (Toggle* toggle : rows.GetAllInChildren<Toggle>())
             if (toggle->GetNode().GetAllInChildren<Text>().at(0)->PlainText() == label)
                 return toggle->IsOn();
         throw std::runtime_error(std::string(label) + " is not a switch");

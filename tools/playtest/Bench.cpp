@@ -1,0 +1,316 @@
+#include "Bench.h"
+
+#include "app/App.h"
+#include "data/Item.h"
+#include "data/LoadManager.h"
+#include "data/records/EnemyData.h"
+#include "data/records/LevelData.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+#include "game/Game.h"
+#include "world/enemies/Enemy.h"
+#include "world/train/Train.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace cinderline {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Fps = 60;
+constexpr int WindowWidth = 1280;
+constexpr int WindowHeight = 720;
+constexpr int Enemies = 30;
+constexpr int ManyEnemies = 300;
+constexpr int WarmUpFrames = 60;
+constexpr int MeasuredFrames = 300;
+/// Game seconds for a fade, the level's build and the train getting under way.
+constexpr double SettleSeconds = 2;
+
+/// The strongest locomotive, three of the heaviest carriages and every slot armed, all at the top level, with every
+/// level open and the busiest one chosen.
+std::string FullTrainRecord(int level) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (int index = 0; index <= level; ++index)
+        levels.push_back({{"Index", index}, {"Enabled", true}});
+    return nlohmann::json{{"Player",
+                           {{"LaunchNumber", 2},
+                            {"TutorialStep", 1000},
+                            {"CurrentGameLevel", level},
+                            {"Currencies", {{"Soft", 100000}, {"Hard", 1000}, {"Fuel", 100}}},
+                            {"Items",
+                             {{{"Id", 1000}, {"Type", 1000}, {"DataId", "Zephyr"}, {"Level", 5}},
+                              {{"Id", 2000}, {"Type", 2000}, {"DataId", "Bastion"}, {"Level", 5}},
+                              {{"Id", 2001}, {"Type", 2000}, {"DataId", "Bastion"}, {"Level", 5}},
+                              {{"Id", 2002}, {"Type", 2000}, {"DataId", "Bastion"}, {"Level", 5}},
+                              {{"Id", 3000}, {"Type", 3000}, {"DataId", "SunLance"}, {"Level", 5}},
+                              {{"Id", 3001}, {"Type", 3000}, {"DataId", "ArcCoil"}, {"Level", 5}},
+                              {{"Id", 3002}, {"Type", 3000}, {"DataId", "RocketPod"}, {"Level", 5}},
+                              {{"Id", 3003}, {"Type", 3000}, {"DataId", "TwinFlak"}, {"Level", 5}},
+                              {{"Id", 3004}, {"Type", 3000}, {"DataId", "Cannon"}, {"Level", 5}},
+                              {{"Id", 3005}, {"Type", 3000}, {"DataId", "SunLance"}, {"Level", 5}},
+                              {{"Id", 3006}, {"Type", 3000}, {"DataId", "RocketPod"}, {"Level", 5}},
+                              {{"Id", 3007}, {"Type", 3000}, {"DataId", "TwinFlak"}, {"Level", 5}}}},
+                            {"GameLevels", levels},
+                            {"Train",
+                             {{{"Id", 1000}, {"Weapons", {{"0", 3000}, {"1", 3001}}}},
+                              {{"Id", 2000}, {"Weapons", {{"0", 3002}, {"1", 3003}}}},
+                              {{"Id", 2001}, {"Weapons", {{"0", 3004}, {"1", 3005}}}},
+                              {{"Id", 2002}, {"Weapons", {{"0", 3006}, {"1", 3007}}}}}}}}}
+        .dump();
+}
+
+/// The level with the most raiders in its waves.
+int BusiestLevel(const std::filesystem::path& contentDir) {
+    int busiest = 0;
+    std::size_t most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(contentDir / "records/Levels")) {
+        const auto level = nlohmann::json::parse(std::ifstream(entry.path()));
+        std::size_t raiders = 0;
+        for (const auto& wave : level["spawnPoints"])
+            raiders += wave["Enemies"].size();
+        if (raiders > most) {
+            most = raiders;
+            busiest = level["index"];
+        }
+    }
+    return busiest;
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+double Percentile99(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+double Round(double ms) {
+    return std::round(ms * 1000) / 1000;
+}
+
+/// The game in the window, on a virtual clock that moves a frame at every step.
+class Battle {
+public:
+    Battle(const Options& options, Window& window)
+        : _app(options, {.Time = _clock, .Seed = 1}), _window(window), _painter(window.Target()) {}
+
+    Game& TheGame() { return *_app.GetScene().Find<Game>(); }
+
+    void Step() {
+        _clock.Advance(1.0 / Fps);
+        _app.Step();
+    }
+    void Frame() {
+        Step();
+        _app.Draw(_painter);
+        _window.PresentAtOnce();
+    }
+    void Run(double seconds) {
+        for (int frame = 0; frame < seconds * Fps; ++frame)
+            Frame();
+    }
+    void RunUntil(const std::function<bool()>& done, const std::string& what) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame > 120 * Fps)
+                throw std::runtime_error("the game never got " + what);
+            Frame();
+        }
+    }
+
+    void ToDepot() {
+        RunUntil([&] { return TheGame().AllLoaded(); }, "its records loaded");
+        TheGame().LoadGame();
+        RunUntil([&] { return TheGame().LevelIndex() == Game::DepotLoaded; }, "to the depot");
+        Run(SettleSeconds);
+    }
+    void StartLevel() {
+        if (!TheGame().StartGame())
+            throw std::runtime_error("the level cannot be started");
+        RunUntil([&] { return TheGame().IsLevelLoaded(); }, "into the level");
+        Run(SettleSeconds);
+    }
+    void Leave() {
+        TheGame().LeaveGame();
+        RunUntil([&] { return TheGame().LevelIndex() == Game::DepotLoaded; }, "back to the depot");
+        Run(SettleSeconds);
+    }
+
+    /// Brings the raiders up to `count`, and the train back to full armor, so that every measured frame is alike.
+    void Keep(int count) {
+        Train& train = *TheGame().Train();
+        train.RepairArmorPercent(100);
+        for (const auto& carriage : train.Carriages())
+            carriage->RepairArmorPercent(100);
+        int fighting = 0;
+        for (const Enemy* enemy : _app.GetScene().Root().GetAllInChildren<Enemy>())
+            fighting += enemy->IsFighting() ? 1 : 0;
+        for (const auto& raiders = Raiders(); fighting < count; ++_nextRaider)
+            fighting += Spawn(*raiders[_nextRaider % raiders.size()]) ? 1 : 0;
+    }
+
+    /// Milliseconds that each of `frames` steps took, drawn or not, with `count` raiders about.
+    std::vector<double> Measure(int count, int frames, bool drawn) {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
+            Keep(count);
+            Frame();
+        }
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            Keep(count);
+            const auto start = std::chrono::steady_clock::now();
+            drawn ? Frame() : Step();
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        }
+        return times;
+    }
+
+    void Quit() { _app.Quit(); }
+    long NodesMade() { return _app.GetScene().NodesMade(); }
+    int Carriages() { return static_cast<int>(TheGame().Train()->Carriages().size()); }
+
+private:
+    /// The raiders that drive or fly at the train, leaving out barricades and bosses.
+    static std::vector<const EnemyData*> Raiders() {
+        std::vector<const EnemyData*> raiders;
+        for (const EnemyData* data : LoadManager::EnemiesData())
+            if (data->enemyType == EnemyType::Vehicle || data->enemyType == EnemyType::Fly)
+                raiders.push_back(data);
+        if (raiders.empty())
+            throw std::runtime_error("no raider to send");
+        return raiders;
+    }
+
+    /// Places a raider as a wave does.
+    bool Spawn(const EnemyData& data) {
+        Game& game = TheGame();
+        Enemy* enemy = LoadManager::GetEnemy(data.dataId);
+        if (!enemy)
+            return false;
+        LoadManager::Get(*enemy, MakeItem(ItemType::Enemy, data, game.EnemyLevel()), nullptr, game.CachedTransform());
+        Train& train = *game.Train();
+        Carriage& target = enemy->FindTarget(train);
+        const Vec2 spawnPoint = target.GetSpawnPoint(enemy->SubType());
+        if (spawnPoint == Vec2{0}) {
+            enemy->FreeObject();
+            return false;
+        }
+        enemy->GetNode().SetPosition(spawnPoint);
+        enemy->SetTarget(&train, &target);
+        train.AddTarget(*enemy);
+        return true;
+    }
+
+    VirtualClock _clock;
+    App _app;
+    Window& _window;
+    Painter _painter;
+    std::size_t _nextRaider = 0;
+};
+
+/// A texture of one translucent colour.
+SDL_Texture* Plain(SDL_Renderer* renderer, int width, int height, Uint32 argb) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture)
+        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, argb);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+/// What the least a frame of the game could cost here: six layers of scenery, 30 large and 270 small sprites of the
+/// view, drawn by SDL alone.
+std::vector<double> FloorFrames(Window& window, int frames) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window.Handle());
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const float scale = std::min(width / ViewSize.x, height / ViewSize.y);
+    const auto place = [&](float x, float y, float w, float h) {
+        return SDL_FRect{x * scale, y * scale, w * scale, h * scale};
+    };
+    SDL_Texture* layer = Plain(renderer, 1920, 540, 0x80406080);
+    SDL_Texture* large = Plain(renderer, 400, 200, 0xc0a06040);
+    SDL_Texture* small = Plain(renderer, 48, 48, 0xe0e0c040);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    std::vector<double> times;
+    for (int frame = 0; frame < WarmUpFrames + frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        const float shift = static_cast<float>(frame % 100);
+        for (int index = 0; index < 6; ++index) {
+            const SDL_FRect rect = place(-shift * index, 90.f * index, 1920, 540);
+            SDL_RenderCopyF(renderer, layer, nullptr, &rect);
+        }
+        for (int index = 0; index < 30; ++index) {
+            const SDL_FRect rect = place((index * 211) % 1520 + shift, (index * 97) % 880, 400, 200);
+            SDL_RenderCopyF(renderer, large, nullptr, &rect);
+        }
+        for (int index = 0; index < 270; ++index) {
+            const SDL_FRect rect = place((index * 53) % 1872 + shift, (index * 31) % 1032, 48, 48);
+            SDL_RenderCopyF(renderer, small, nullptr, &rect);
+        }
+        window.PresentAtOnce();
+        if (frame >= WarmUpFrames)
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    }
+    for (SDL_Texture* texture : {layer, large, small})
+        SDL_DestroyTexture(texture);
+    return times;
+}
+
+} // namespace
+
+void RunBench(const Options& given, std::ostream& out) {
+    Options options = given;
+    options.DataDir = given.DataDir / "bench";
+    std::filesystem::remove_all(options.DataDir);
+    std::filesystem::create_directories(options.DataDir);
+    const int level = BusiestLevel(options.ContentDir);
+    std::ofstream(options.DataDir / "prefs.json") << nlohmann::json{{"Storage", FullTrainRecord(level)}}.dump();
+
+    // Measured as it is drawn, not as the display refreshes.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    Window window("Cinderline bench");
+    window.SetSize(WindowWidth, WindowHeight);
+    nlohmann::json figures;
+    {
+        Battle battle(options, window);
+        battle.ToDepot();
+        if (battle.Carriages() != 4) // The locomotive and three carriages.
+            throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
+        battle.StartLevel();
+        const double step = Median(battle.Measure(Enemies, MeasuredFrames, false));
+        const auto frames = battle.Measure(Enemies, MeasuredFrames, true);
+        const double manyStep = Median(battle.Measure(ManyEnemies, MeasuredFrames, false));
+
+        battle.Leave();
+        battle.StartLevel();
+        const long nodesBefore = battle.NodesMade();
+        battle.Measure(Enemies, MeasuredFrames, true);
+        battle.Measure(ManyEnemies, MeasuredFrames, false);
+        const long nodesMade = battle.NodesMade() - nodesBefore;
+        battle.Leave();
+
+        figures = {{"level", level},
+                   {"step_ms", Round(step)},
+                   {"step_10x_ms", Round(manyStep)},
+                   {"frame_ms", Round(Median(frames))},
+                   {"frame_p99_ms", Round(Percentile99(frames))},
+                   {"nodes_made_in_rerun", nodesMade}};
+        battle.Quit();
+    }
+    figures["floor_frame_ms"] = Round(Median(FloorFrames(window, MeasuredFrames)));
+    out << figures.dump() << '\n';
+}
+
+} // namespace cinderline
