@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/TutorialManager.h"
 #include "game/TutorialSteps.h"
 
 #include "data/LoadManager.h"
@@ -51,7 +52,7 @@ void Game::ReInit() {
     NotificationManager::Instance().LoadSettings();
     Controller->ReInit();
     LoadManager::ReInit();
-    // The tutorial manager re-reads the record here once it exists.
+    TutorialManager::Instance().ReInit();
     _activeEnemies.clear();
 
     if (!IsFirstTutorialBattle()) {

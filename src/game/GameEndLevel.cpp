@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/TutorialManager.h"
 #include "game/TutorialSteps.h"
 
 #include "data/LoadManager.h"
@@ -119,7 +120,7 @@ Routine Game::LeaveLevel() {
         _lastLevelMusicPosition = sound.GetPlayPosition(sound.LevelMusicEmitter);
         const Handle<SoundEmitter>& jingle = _isWin ? sound.WinJingleEmitter : sound.LoseJingleEmitter;
         sound.Play(jingle);
-        // The tutorial manager's hint over the result popup goes here once it exists.
+        TutorialManager::Instance().ShowWinPopup();
         while (*busy)
             co_await NextFrame{};
         sound.Stop(jingle);
@@ -283,7 +284,7 @@ Routine Game::LoadDepot(UICommand command) {
     ReInit();
     Controller->NCamera->Follow = true;
     Controller->DoCommand(command == UICommand::ShowRoadmap ? UICommand::ShowRoadmap : UICommand::ShowDepot, 0);
-    // The tutorial manager takes its next step here once it exists.
+    TutorialManager::Instance().Check(true);
 
     Player& player = StorageManager::Player();
     if (player.TutorialStep() == FirstDepotStep) {

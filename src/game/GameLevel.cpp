@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/TutorialManager.h"
 #include "game/TutorialSteps.h"
 
 #include "data/LoadManager.h"
@@ -19,8 +20,6 @@
 #include "world/scenery/FollowCamera.h"
 #include "world/scenery/Parallax.h"
 #include "world/train/Train.h"
-
-// The tutorial manager's hints on fuel, abilities and fires are shown from the checkpoints once it exists.
 
 namespace cinderline {
 namespace {
@@ -166,12 +165,19 @@ void Game::SetCheckPoint(CheckPoint& point) {
     case CheckPointType::Start:
         EndTimeShift();
         _battleCurrentWaveEnemies = 0;
+        TutorialManager::Instance().ShowFuelWarning();
         break;
     case CheckPointType::Save:
         ++_battleCompletedSavePoints;
+        if (_battleCompletedSavePoints == 1 && IsFirstTutorialBattle())
+            TutorialManager::Instance().ShowAbilityWarning();
+        else if (_battleCompletedSavePoints == 1)
+            TutorialManager::Instance().ShowFireWarning();
         // In the first tutorial battle the second save point sets the train on fire, to be put out by tapping.
-        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2)
+        if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2) {
             _train->BurnAll();
+            TutorialManager::Instance().ShowFirstFireHint();
+        }
         break;
     case CheckPointType::Spawn:
         EndTimeShift();

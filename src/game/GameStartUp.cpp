@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/TutorialManager.h"
 #include "game/TutorialSteps.h"
 
 #include "data/LoadManager.h"
@@ -44,7 +45,7 @@ void Game::Describe(Fields& fields) {
 void Game::Create() {
     _launchTime = Now();
     Controller->Initialize();
-    // The tutorial manager is initialised here once it exists.
+    TutorialManager::Instance().Initialize();
     FCMManager::Instance().Initialize();
     Controller->DoCommand(UICommand::HideAll, 0);
     CrashReportManager::Instance().AppCrash.Add(this, &Game::OnAppCrash);
@@ -129,7 +130,7 @@ Routine Game::LoadGame(bool fullReset) {
         ClearWorld();
         Controller->DoCommand(UICommand::HideAll, 0);
     }
-    // The tutorial manager re-reads the record here once it exists.
+    TutorialManager::Instance().ReInit();
 
     const ConfigData& config = *LoadManager::Config();
     if (!IsFirstTutorialBattle()) {
@@ -137,7 +138,7 @@ Routine Game::LoadGame(bool fullReset) {
     } else {
         co_await Controller->PlayVideo(config.tutorialIntro);
         co_await LoadLevel(config.tutorial0Level ? config.tutorial0Level->index : 0);
-        // The tutorial manager shows the first battle's hints here once it exists.
+        TutorialManager::Instance().Check(false);
     }
 
     Controller->SetIsInput(true);

@@ -40,6 +40,10 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Frames run so far.
     long Frames() const { return _frames; }
+    /// Seconds of the virtual clock so far.
+    double Elapsed() const { return _clock.Elapsed(); }
+    /// What a player sees, for the tools that follow what is shown.
+    Scene& GetScene() { return _app.GetScene(); }
     /// A line for each visible text and control.
     std::string DescribeScreen();
     void Quit();

@@ -2,6 +2,7 @@
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
+#include "Tutorial.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
     CLI::App& monkey = *commandLine.add_subcommand("monkey", "Random taps, drags, holds and trips to the background");
     monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
     CLI::App& bench = *commandLine.add_subcommand("bench", "Time the busiest battle in a window; prints JSON");
+    CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
+    int quitAt = -1;
+    int skipAt = -1;
+    tutorial.add_option("--quit-at", quitAt, "Quit once this step is shown");
+    tutorial.add_option("--skip-at", skipAt, "Skip the tutorial once this step is shown")->excludes("--quit-at");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -46,6 +52,12 @@ int main(int argc, char** argv) {
         Driver driver(options, FromLocal(*start), seed, fps);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);
+        else if (tutorial && quitAt >= 0)
+            RunTutorial(driver, quitAt, AtStep::Quit);
+        else if (tutorial && skipAt >= 0)
+            RunTutorial(driver, skipAt, AtStep::Skip);
+        else if (tutorial)
+            RunTutorial(driver);
         else
             RunMonkey(driver, monkeyFrames, seed);
         driver.Quit();

@@ -1,0 +1,246 @@
+#include "ui/tutorial/UITutorial.h"
+
+#include "engine/content/ComponentType.h"
+#include "engine/core/Clock.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/UiRect.h"
+#include "ui/battle/AbilityDrop.h"
+#include "ui/controls/ButtonV2.h"
+#include "ui/depot/UIDepotItemsV2Panel.h"
+#include "ui/depot/UIItemV2.h"
+
+#include <cmath>
+
+namespace cinderline {
+namespace {
+
+/// How far the pointer's tip stays from the target's edge, and how far it nudges towards it.
+constexpr float PointerGap = 24;
+constexpr float PointerNudge = 22;
+/// Nudges a second.
+constexpr float PointerBeat = 1.6f;
+/// Parts of the view's size, from its centre, that make the pointer come from above or below, and that make a corner.
+constexpr float PointerVerticalFrom = 0.3f;
+constexpr float PointerCornerFrom = 0.44f;
+/// The hint keeps this far from the view's edge and from the target.
+constexpr float HintMargin = 40;
+
+bool IsInside(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CINDERLINE_COMPONENT(UITutorial);
+
+void UITutorial::Describe(Fields& fields) {
+    fields("AdditionalScreen", AdditionalScreen);
+    fields("IncrementStep", IncrementStep);
+    fields("NoBlock", NoBlock);
+    fields("NoUnBlock", NoUnBlock);
+    fields("NeedPause", NeedPause);
+    fields("NeedDark", NeedDark);
+    fields("DarkAlpha", DarkAlpha);
+    fields("NeedSortingOrder", NeedSortingOrder);
+    fields("Wait", Wait);
+    fields("Timeout", Timeout);
+    fields("Button", Button);
+    fields("ButtonV2", ButtonV2);
+    fields("BottomRect", BottomRect);
+    fields("ButtonsPanel", ButtonsPanel);
+    fields("Buttons", Buttons);
+    fields("Toggle", Toggle);
+    fields("ItemsPanel", ItemsPanel);
+    fields("ItemIndex", ItemIndex);
+    fields("Hint", Hint);
+    fields("Pointer", Pointer);
+}
+
+Routine UITutorial::Show(int tutorSorting, int step) {
+    SetEnabled(true);
+    _step = step;
+    if (AdditionalScreen)
+        AdditionalScreen->SetEnabled(true);
+    _row = ItemsPanel ? ItemsPanel->GetTutorialItem(ItemIndex) : nullptr;
+    Bind();
+    if (NeedSortingOrder)
+        Lift(tutorSorting);
+    _shownAt = RealTime();
+    Place();
+    // The sentences are up at once.
+    OnTextShowed();
+    co_await NextFrame{};
+}
+
+void UITutorial::ReInit() {
+    Unbind();
+    if (NeedSortingOrder)
+        Lower();
+    _lifted = nullptr;
+    _row = nullptr;
+    SetEnabled(false);
+    if (AdditionalScreen)
+        AdditionalScreen->SetEnabled(false);
+}
+
+Node* UITutorial::LiftedObject() const {
+    if (Button)
+        return &Button->GetNode();
+    if (ButtonV2)
+        return &ButtonV2->GetNode();
+    if (BottomRect)
+        return ButtonsPanel ? &ButtonsPanel->GetNode() : nullptr;
+    if (ButtonsPanel)
+        return &ButtonsPanel->GetNode();
+    if (Toggle)
+        return &Toggle->GetNode();
+    if (ItemsPanel && _row)
+        return &_row->GetNode();
+    return nullptr;
+}
+
+void UITutorial::OnToggle(bool on) {
+    if (on)
+        Next(_step);
+}
+
+void UITutorial::Bind() {
+    if (Button)
+        Button->OnClick.Add(this, &UITutorial::OnButton);
+    else if (ButtonV2)
+        ButtonV2->onClick.Add(this, &UITutorial::OnButton);
+    else if (BottomRect)
+        BottomRect->Drag.Add(this, &UITutorial::OnDrag);
+    else if (ButtonsPanel) {
+        for (const auto& button : Buttons)
+            if (button)
+                button->OnClick.Add(this, &UITutorial::OnButton);
+    } else if (Toggle) {
+        Toggle->OnValueChanged.Add(this, &UITutorial::OnToggle);
+    } else if (ItemsPanel && _row && _row->Button) {
+        _row->Button->OnClick.Add(this, &UITutorial::OnButton);
+    }
+}
+
+void UITutorial::Unbind() {
+    if (Button)
+        Button->OnClick.Remove(this);
+    else if (ButtonV2)
+        ButtonV2->onClick.Remove(this);
+    else if (BottomRect)
+        BottomRect->Drag.Remove(this);
+    else if (ButtonsPanel) {
+        for (const auto& button : Buttons)
+            if (button)
+                button->OnClick.Remove(this);
+    } else if (Toggle) {
+        Toggle->OnValueChanged.Remove(this);
+    } else if (ItemsPanel && _row && _row->Button) {
+        _row->Button->OnClick.Remove(this);
+    }
+}
+
+void UITutorial::Lift(int tutorSorting) {
+    _childNeedCanvas = false;
+    _childNeedSortingOrder = false;
+    Node* object = LiftedObject();
+    if (!object)
+        return;
+    _lifted = object;
+    Canvas* canvas = object->Get<Canvas>();
+    if (!canvas && object->Parent() && object->Parent()->GetInParents<Canvas>()) {
+        canvas = &object->Add<Canvas>(object->Parent()->GetInParents<Canvas>()->SortingOrder() + 1);
+        _childNeedCanvas = true;
+    }
+    if (canvas) {
+        _oldSortingOrder = canvas->SortingOrder();
+        canvas->SetSortingOrder(tutorSorting + 1);
+        _childNeedSortingOrder = true;
+    }
+}
+
+void UITutorial::Lower() {
+    if (!_lifted)
+        return;
+    if (Canvas* canvas = _lifted->Get<Canvas>()) {
+        if (_childNeedCanvas)
+            _lifted->Remove(*canvas);
+        else if (_childNeedSortingOrder)
+            canvas->SetSortingOrder(_oldSortingOrder);
+    }
+    _childNeedCanvas = false;
+    _childNeedSortingOrder = false;
+}
+
+Rect UITutorial::TargetRect() const {
+    // A drop step points at the aiming mark, and follows it.
+    if (BottomRect)
+        return BottomRect->Point->GetNode().Require<UiRect>().ScreenRect();
+    const Node* object = LiftedObject();
+    const UiRect* rect = object ? object->Get<UiRect>() : nullptr;
+    return rect ? rect->ScreenRect() : Rect{};
+}
+
+void UITutorial::Place() {
+    const Rect target = TargetRect();
+    const Node* object = LiftedObject();
+    const bool insideHint = object && Hint && IsInside(*object, Hint->GetNode());
+    const bool hasTarget = !target.IsEmpty() && Pointer && !insideHint && object && object->IsActiveInTree();
+
+    const Rect view = GetNode().ToWorld().Bounds(UiRect::AreaOf(GetNode()));
+    if (Pointer)
+        Pointer->GetNode().SetActive(hasTarget);
+    if (hasTarget) {
+        // The pointer comes from the side with more room, its tip a gap away from the target.
+        const Vec2 center = target.Center();
+        const Vec2 viewCenter = view.Center();
+        const Vec2 half = target.Size() / 2.f;
+        const Vec2 size = Pointer->Size();
+        const Vec2 off = glm::abs(center - viewCenter) / view.Size();
+        // From above or below for a target low or high on the screen, unless it sits in a corner; else from the side.
+        if (off.y > PointerVerticalFrom && off.x < PointerCornerFrom) {
+            const float side = center.y > viewCenter.y ? -1.f : 1.f;
+            _pointerToward = {0, -side};
+            _pointerRest = center + Vec2{0, side * (half.y + PointerGap + PointerNudge + size.y / 2)};
+        } else {
+            const float side = center.x > viewCenter.x ? -1.f : 1.f;
+            _pointerToward = {-side, 0};
+            _pointerRest = center + Vec2{side * (half.x + PointerGap + PointerNudge + size.y / 2), 0};
+        }
+        // The arrow is drawn pointing down.
+        Pointer->GetNode().SetRight({-_pointerToward.y, _pointerToward.x});
+        Pointer->SetScreenPosition(_pointerRest);
+    }
+    if (!Hint)
+        return;
+    // The hint takes the half of the view away from the target: below it when the target is high, else above.
+    const Vec2 hintSize = Hint->ScreenRect().Size();
+    const bool targetHigh = hasTarget && target.Center().y > view.Center().y;
+    const float y = targetHigh ? view.Min.y + HintMargin + hintSize.y / 2 : view.Max.y - HintMargin - hintSize.y / 2;
+    float x = view.Center().x;
+    Rect placed = Rect::Around({x, y}, hintSize);
+    if (hasTarget && placed.Overlaps(target)) {
+        // Too tall a target: slide the hint sideways instead.
+        x = target.Center().x > view.Center().x ? view.Min.x + HintMargin + hintSize.x / 2
+                                                : view.Max.x - HintMargin - hintSize.x / 2;
+        placed = Rect::Around({x, y}, hintSize);
+    }
+    Hint->SetScreenPosition(placed.Center());
+}
+
+void UITutorial::Update() {
+    // Layouts and the camera may still move the target after the step appeared.
+    Place();
+    if (!Pointer || !Pointer->GetNode().IsActive())
+        return;
+    const double phase = (RealTime() - _shownAt) * PointerBeat * 2 * 3.14159265358979;
+    const float nudge = PointerNudge * static_cast<float>(0.5 - 0.5 * std::cos(phase));
+    Pointer->SetScreenPosition(_pointerRest + _pointerToward * nudge);
+}
+
+} // namespace cinderline

@@ -1,0 +1,102 @@
+#include "game/TutorialManager.h"
+
+#include "VeteranRecord.h"
+#include "data/StorageManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "support/GameRun.h"
+#include "ui/tutorial/UITutorial.h"
+
+namespace cinderline {
+namespace {
+
+/// The start train's player, standing at that tutorial step.
+std::string AtStep(int step) {
+    std::string record = Veteran(R"("Soft": 1500, "Hard": 10, "Fuel": 5)");
+    const std::string done = R"("TutorialStep": 1000)";
+    return record.replace(record.find(done), done.size(), "\"TutorialStep\": " + std::to_string(step));
+}
+
+TutorialManager& Manager() {
+    return TutorialManager::Instance();
+}
+
+/// The overlay on the screen, if any.
+UITutorial* Shown(GameRun& run) {
+    for (UITutorial* step : run.GetScene().Root().GetAllInChildren<UITutorial>())
+        if (step->GetNode().IsActiveInTree())
+            return step;
+    return nullptr;
+}
+
+int Completions(GameRun& run, int step) {
+    const auto events = run.Events("TutorialStep");
+    return static_cast<int>(std::ranges::count_if(
+        events, [&](const auto& event) { return event["standartContexts"]["completedStepNum"] == step; }));
+}
+
+TEST(TutorialManager, AnEmptyOrMissingStepShowsNothingBlocksNothingAndCompletesNothing) {
+    GameRun run(AtStep(1000));
+    run.ToDepot();
+    for (const int step : {5, 38, 45, -1, 65, 999}) {
+        Manager().StartRoutine(Manager().ShowStep(step));
+        Manager().OnNext(step);
+        run.Run(0.5);
+        EXPECT_EQ(Shown(run), nullptr) << step;
+        EXPECT_FALSE(Manager().BlockImage->GetNode().IsActiveInTree()) << step;
+        EXPECT_FALSE(Manager().SkipButton->GetNode().IsActiveInTree()) << step;
+    }
+    EXPECT_TRUE(run.Events("TutorialStep").empty());
+}
+
+TEST(TutorialManager, AHintCompletedByItsButtonIsNotCompletedAgainByItsTimeOut) {
+    GameRun run(AtStep(35));
+    run.ToDepot();
+    // Level 1 has been set off from the roadmap's step, and its start checkpoint passed.
+    Manager().OnNext(35);
+    Manager().ShowFuelWarning();
+    run.Run(0.5);
+    UITutorial* hint = Shown(run);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_GT(hint->Timeout, 0);
+    hint->Button->OnClick();
+    run.Run(hint->Timeout + 1.0);
+    EXPECT_EQ(Completions(run, hint->StepNumber()), 1);
+}
+
+TEST(TutorialManager, AHintLeftAloneIsCompletedOnceByItsTimeOut) {
+    GameRun run(AtStep(35));
+    run.ToDepot();
+    // Level 1 has been set off from the roadmap's step, and its start checkpoint passed.
+    Manager().OnNext(35);
+    Manager().ShowFuelWarning();
+    run.Run(0.5);
+    UITutorial* hint = Shown(run);
+    ASSERT_NE(hint, nullptr);
+    run.Run(2.0 * hint->Timeout);
+    EXPECT_EQ(Shown(run), nullptr);
+    EXPECT_EQ(Completions(run, hint->StepNumber()), 1);
+}
+
+TEST(TutorialManager, AStepWhoseCatalogueRowIsMissingGoesOnWithoutItAndCanBeSkipped) {
+    for (const int step : {13, 14, 15}) {
+        GameRun run(AtStep(step));
+        // The catalogue that the step points into is shorter than the step expects.
+        for (UITutorial* overlay : run.GetScene().Root().GetAllInChildren<UITutorial>())
+            overlay->ItemIndex = 99;
+        run.ToDepot();
+        run.Run(2);
+        UITutorial* shown = Shown(run);
+        ASSERT_NE(shown, nullptr) << step;
+        EXPECT_EQ(shown->StepNumber(), step);
+        ASSERT_TRUE(Manager().SkipButton->GetNode().IsActiveInTree()) << step;
+        Manager().SkipButton->OnClick();
+        Manager().OnSkipTutorialPopupResult(true);
+        run.Run(3);
+        EXPECT_EQ(StorageManager::Player().TutorialStep(), TutorialManager::Done) << step;
+        EXPECT_EQ(Shown(run), nullptr) << step;
+    }
+}
+
+} // namespace
+} // namespace cinderline
