@@ -6,8 +6,10 @@
 set -euo pipefail
 playtest=$1
 here=$(dirname "$0")
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+root=$(mktemp -d)
+# Steps still running when one fails are stopped before their folders go.
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$root"' EXIT
+data=$root/first
 export TZ=UTC
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -37,22 +39,37 @@ done_at "after level 1 was lost"
 [ "$(record '.Player.GameLevels[] | select(.Index == 1) | .Complited')" = false ] || fail "level 1 was ridden"
 echo "ok: the tutorial is finished after level 1 was lost"
 
-for step in $steps; do
-    fresh
-    run tutorial --quit-at "$step"
+# Runs CHECK STEP for every step, side by side, each in a data folder of its own.
+each_step() {
+    local step pids=() jobs
+    jobs=$(nproc)
+    for step in $steps; do
+        (data=$root/$1-$step && fresh && "$1" "$step") &
+        pids+=($!)
+        if [ ${#pids[@]} -ge "$jobs" ]; then
+            wait "${pids[0]}" || exit 1
+            pids=("${pids[@]:1}")
+        fi
+    done
+    for step in "${pids[@]}"; do wait "$step" || exit 1; done
+}
+
+quit_at() {
+    run tutorial --quit-at "$1"
     run tutorial
-    done_at "quit at step $step"
-done
+    done_at "quit at step $1"
+}
+each_step quit_at
 echo "ok: quit at each step in turn, the tutorial is finished after a restart"
 
-for step in $steps; do
-    fresh
-    run tutorial --skip-at "$step"
-    done_at "skipped at step $step"
-    [ "$(telemetry '[.[] | select(.type == "ClientTutorialStepSkipBiEvent")][0].standartContexts.skippedStepNum')" = "$step" ] ||
-        fail "the skip at step $step was not reported"
+skip_at() {
+    run tutorial --skip-at "$1"
+    done_at "skipped at step $1"
+    [ "$(telemetry '[.[] | select(.type == "ClientTutorialStepSkipBiEvent")][0].standartContexts.skippedStepNum')" = "$1" ] ||
+        fail "the skip at step $1 was not reported"
     run script "$here/win-level-1.txt"
-    [ "$(record '.Player.Train | map(select(.Id >= 0)) | length')" -ge 2 ] || fail "skipped at $step: no full start train"
-    [ "$(record '.Player.GameLevels[] | select(.Index == 1) | .Complited')" = true ] || fail "skipped at $step: level 1 not won"
-done
+    [ "$(record '.Player.Train | map(select(.Id >= 0)) | length')" -ge 2 ] || fail "skipped at $1: no full start train"
+    [ "$(record '.Player.GameLevels[] | select(.Index == 1) | .Complited')" = true ] || fail "skipped at $1: level 1 not won"
+}
+each_step skip_at
 echo "ok: skipped at each step in turn, the player wins level 1 with the start train"
