@@ -3,10 +3,9 @@
 #include "data/records/ShopData.h"
 #include "data/records/StoreData.h"
 #include "engine/content/ComponentType.h"
+#include "ui/depot/UIItemV2.h"
 #include "ui/popups/ItemStats.h"
-#include "ui/popups/UIItemCard.h"
 #include "ui/store/UIStoreItem.h"
-#include "ui/widgets/UIPricePanel.h"
 
 #include <fmt/format.h>
 
@@ -31,20 +30,21 @@ void UIBuyPopup::Describe(Fields& fields) {
     fields("About", About);
 }
 
-void UIBuyPopup::Show(int playerLevel, const cinderline::Item& item) {
-    if (item.DataAs<ShopData>())
+void UIBuyPopup::Show(int playerLevel, const ItemPtr& item) {
+    if (item && item->DataAs<ShopData>())
         ShowCatalogueItem(playerLevel, item);
-    else if (const auto* pack = item.DataAs<StoreData>())
+    else if (const auto* pack = item ? item->DataAs<StoreData>() : nullptr)
         ShowPack(playerLevel, *pack);
     SetEnabled(true);
 }
 
-void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item) {
-    const auto& data = *item.DataAs<ShopData>();
+void UIBuyPopup::ShowCatalogueItem(int playerLevel, const ItemPtr& item) {
+    const auto& data = *item->DataAs<ShopData>();
     Header->SetText(data.title);
     Item->SetEnabled(true);
     Item->SetItem(playerLevel, item);
-    Item->Price->SetEnabled(true);
+    if (!data.prices.empty())
+        Item->ShowPrice(data.prices.front());
     HardItem->SetEnabled(false);
     SoftItem->SetEnabled(false);
     if (PackNote)
@@ -54,7 +54,7 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item
         About->SetText(data.description);
     }
     Description->GetNode().SetActive(true);
-    Description->SetText(StatOf(data, false).At(item.Level));
+    Description->SetText(StatOf(data, false).At(item->Level));
     const bool locked = playerLevel < data.minPlayerLevel;
     SetLocked(locked, fmt::format("complete Level {} to unlock", data.minPlayerLevel));
 }

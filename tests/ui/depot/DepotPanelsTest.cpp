@@ -2,9 +2,6 @@
 #include "data/records/AbilityData.h"
 #include "data/records/ShopData.h"
 #include "engine/input/InputRouter.h"
-#include "engine/render/Painter.h"
-#include "engine/render/SoftwareTarget.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
@@ -73,19 +70,6 @@ struct DepotPanelsTest : WorldStage {
             rows.push_back(read);
         }
         return rows;
-    }
-
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("CINDERLINE_SHOTS");
-        if (!folder)
-            return;
-        SoftwareTarget picture;
-        Painter painter(picture);
-        painter.Begin();
-        WorldRenderer().Draw(Root(), painter);
-        World.System<CanvasSystem>().Draw(painter);
-        painter.Flush();
-        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
 
     UIDepotScreen* Screen = nullptr;
