@@ -1,5 +1,6 @@
 #include "ui/popups/UIBuyPopup.h"
 
+#include "data/Helper.h"
 #include "data/records/ShopData.h"
 #include "data/records/StoreData.h"
 #include "engine/content/ComponentType.h"
@@ -60,7 +61,8 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const ItemPtr& item) {
 }
 
 void UIBuyPopup::ShowPack(int playerLevel, const StoreData& pack) {
-    Header->SetText(fmt::format(fmt::runtime(pack.title), PackAmount(playerLevel, pack)));
+    // In the game's money format, as the pack's own tile shows the amount.
+    Header->SetText(fmt::format(fmt::runtime(pack.title), Helper::MoneyToString(PackAmount(playerLevel, pack))));
     Item->SetEnabled(false);
     const bool hard = dynamic_cast<const HardPackData*>(&pack) != nullptr;
     const bool softOrFuel =
