@@ -1,10 +1,10 @@
 #include "ui/popups/UIUpgradePopup.h"
 
 #include "data/LoadManager.h"
-#include "data/StorageManager.h"
 #include "data/records/ConfigData.h"
 #include "data/records/ShopData.h"
 #include "engine/content/ComponentType.h"
+#include "game/TutorialSteps.h"
 #include "ui/depot/UIItemV2.h"
 #include "ui/popups/ItemStats.h"
 
@@ -12,8 +12,6 @@
 
 namespace cinderline {
 namespace {
-
-constexpr int TutorialDone = 1000;
 
 std::string LevelLine(int level, int count) {
     return fmt::format("lvl {}/{}", level, count);
@@ -53,7 +51,7 @@ void UIUpgradePopup::Show(int playerLevel, const ItemPtr& item) {
     const bool hasNext = item->Level < std::ssize(data->prices) - 1;
     if (hasNext) {
         const int limit = LoadManager::Config()->overgradeIndex + playerLevel;
-        const bool locked = item->Level >= limit && StorageManager::Player().TutorialStep() >= TutorialDone;
+        const bool locked = item->Level >= limit && IsTutorialDone();
         OkButton->SetInteractable(!locked);
         Lock->GetNode().SetActive(locked);
         LockText->GetNode().SetActive(locked);
