@@ -15,7 +15,7 @@
 #include <gmock/gmock.h>
 
 // Every locomotive, drawing from none to the most carriages, in each of the depot's four views and looked at part by
-// part: the panels that edit the train never stand over it.
+// part: the panels that edit the train never stand over it, nor over each other.
 
 namespace cinderline {
 namespace {
@@ -89,6 +89,18 @@ struct DepotLayoutTest : MainScene {
         return all;
     }
 
+    /// The depot's blocks that are shown now, each of which must have the room it stands in to itself.
+    std::vector<std::pair<std::string, Rect>> BlocksShown() {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const char* name :
+             {"LeftBack", "AbilityButton", "DepotAbilities", "MainBlock", "FastHint", "CarriageTile", "WeaponTile1",
+              "WeaponTile2", "WeaponTile3", "WeaponTile4", "RoadmapButton", "ItemsPanel", "SubPanel", "SubSubPanel",
+              "UpgradeButton", "EquipButton", "UnequipButton", "BuyButton"})
+            if (const Node& node = Named(fmt::format("DepotScreen/{}", name)); node.IsActiveInTree())
+                shown.emplace_back(name, node.Require<UiRect>().ScreenRect());
+        return shown;
+    }
+
     /// The rectangles of what the depot's screens and the top bar draw now.
     std::vector<std::pair<std::string, Rect>> PanelsShown() {
         std::vector<std::pair<std::string, Rect>> shown;
@@ -140,6 +152,11 @@ TEST_F(DepotLayoutTest, NoPanelStandsOverAnyTrainInAnyView) {
                         EXPECT_FALSE(rect.Overlaps(seen))
                             << name << " at " << Describe(rect) << " stands over the " << train << " at "
                             << Describe(seen) << " in view " << static_cast<int>(command) << ", part " << look;
+                    const auto blocks = BlocksShown();
+                    for (auto a = blocks.begin(); a != blocks.end(); ++a)
+                        for (auto b = std::next(a); b != blocks.end(); ++b)
+                            EXPECT_FALSE(a->second.Overlaps(b->second))
+                                << a->first << " and " << b->first << " overlap in view " << static_cast<int>(command);
                 }
             }
         }
