@@ -4,12 +4,17 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "engine/widgets/UiRect.h"
 #include "game/VeteranRecord.h"
 #include "services/SoundManager.h"
 #include "support/GameRun.h"
+#include "ui/UIController.h"
+#include "ui/widgets/UILoadingScreen.h"
 #include "world/DamageSlot.h"
 #include "world/train/Carriage.h"
 #include "world/train/Train.h"
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -47,6 +52,27 @@ TEST(GameStartUp, QuittingOnceTheRecordsHaveLoadedButNotTheSavedGameKeepsTheSave
     ASSERT_EQ(ThePlayer().TutorialStep(), 0) << "the saved game was read in the same frame; the window was missed";
     run.Quit();
     EXPECT_EQ(SavedText(run), saved);
+}
+
+TEST(GameStartUp, TheLoadingBarFillsTenPercentARecordKindThenByTheStagesOfStartUp) {
+    GameRun run(Veteran());
+    const UILoadingScreen& screen = *run.TheGame().Controller->LoadingScreen;
+    std::vector<int> filled;
+    const auto look = [&] {
+        const int width = static_cast<int>(screen.ProgressBar->Bar1->SizeDelta().x);
+        if (filled.empty() || filled.back() != width) {
+            filled.push_back(width);
+            EXPECT_EQ(screen.Button->GetNode().IsActive(), width == 100) << "the start button at " << width << " %";
+        }
+    };
+    look();
+    ASSERT_TRUE(run.RunUntil([&] {
+        look();
+        return run.TheGame().AllLoaded();
+    }));
+    look();
+    // Eight kinds of configuration records, then the record and the sounds, then the backend.
+    EXPECT_THAT(filled, testing::ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 85, 90, 100));
 }
 
 struct FuelTick {
