@@ -51,6 +51,11 @@ void Game::FuelTick(const std::string& trUid) {
     StorageManager::SaveStorage();
 }
 
+bool Game::IsOutOfFuel() {
+    // A record that was written with less than none has none.
+    return StorageManager::Player().GetCurrency(CurrencyType::Fuel) <= 0;
+}
+
 int Game::MinutesToFuel() const {
     // Worked out now rather than at the timer's last tick, which may be up to a minute old.
     const ConfigData& config = *LoadManager::Config();

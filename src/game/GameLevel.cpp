@@ -33,7 +33,7 @@ bool Game::StartGame() {
     if (_isStarted)
         return false;
     Player& player = StorageManager::Player();
-    if (IsTutorialDone() && player.GetCurrency(CurrencyType::Fuel) <= 0) {
+    if (IsTutorialDone() && IsOutOfFuel()) {
         if (const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel))
             Controller->ShowBonusPopup(*bonus);
         else

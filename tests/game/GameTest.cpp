@@ -8,6 +8,8 @@
 #include "game/VeteranRecord.h"
 #include "services/SoundManager.h"
 #include "support/GameRun.h"
+#include "support/LoopbackBackend.h"
+#include "support/NotificationDesk.h"
 #include "ui/UIController.h"
 #include "ui/widgets/UILoadingScreen.h"
 #include "world/DamageSlot.h"
@@ -73,6 +75,67 @@ TEST(GameStartUp, TheLoadingBarFillsTenPercentARecordKindThenByTheStagesOfStartU
     look();
     // Eight kinds of configuration records, then the record and the sounds, then the backend.
     EXPECT_THAT(filled, testing::ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 85, 90, 100));
+}
+
+TEST(GameStartUp, ABackendThatDoesNotAnswerInFiveSecondsIsToldAsAFailedStepAndTheGameGoesOn) {
+    LoopbackBackend server;
+    server.GoAway();
+    GameRun run(Veteran());
+    // The settings are read when the game starts.
+    run.Quit();
+    std::ofstream(run.Data.Path() / "settings.json")
+        << nlohmann::json{{"backendEndpoint", server.Endpoint()}, {"backendSecret", LoopbackBackend::Secret}}.dump();
+    run.Start();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }, 10));
+
+    server.ComeBack();
+    const auto connectSteps = [&] {
+        std::vector<nlohmann::json> steps;
+        for (const nlohmann::json& event : server.Events())
+            if (event["type"] == "ClientLoadingStepBiEvent" && event["standartContexts"]["stepName"] == "CelvoConnect")
+                steps.push_back(event["standartContexts"]);
+        return steps;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        run.Step();
+        return connectSteps().size() == 2;
+    }));
+    // Told from the 90 % mark: the five seconds waited, then the connection that came later.
+    EXPECT_EQ(connectSteps()[0]["stepResult"], 0);
+    EXPECT_EQ(connectSteps()[0]["stepTime"], 5.0);
+    EXPECT_EQ(connectSteps()[1]["stepResult"], 1);
+    EXPECT_GT(connectSteps()[1]["stepTime"], 5.0);
+    std::vector<std::string> handedOver;
+    for (const nlohmann::json& event : server.Events())
+        handedOver.push_back(event["type"]);
+    EXPECT_THAT(handedOver, testing::IsSupersetOf({"ClientUserSignInBiEvent", "ClientLoadingStepBiEvent"}));
+    run.Quit();
+}
+
+TEST(GameLifecycle, ComingBackThroughANotificationTellsWhichOneByItsNumber) {
+    GameRun run(Veteran());
+    NotificationDesk desk;
+    run.ToDepot();
+    ThePlayer().SetCurrency(0, CurrencyType::Fuel);
+    ThePlayer().LastFuel = Now();
+    run.GetScene().SetAppPaused(true);
+    for (int minute = 0; minute < 180 && desk.Shown.empty(); ++minute) {
+        run.Time.Advance(60);
+        desk.Schedule.Poll(true);
+    }
+    ASSERT_FALSE(desk.Shown.empty());
+    const auto [id, shown] = desk.Shown.front();
+    ASSERT_EQ(shown.IntentData, "OneFuelRecovered");
+    desk.Click = NotificationIntent{.Id = id, .IntentData = shown.IntentData};
+    ASSERT_TRUE(desk.Schedule.Poll(true));
+
+    run.GetScene().SetAppPaused(false);
+    ASSERT_TRUE(run.RunUntil([&] { return !run.Events("PushSent").empty(); }, 5));
+    const auto pushes = run.Events("PushSent");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes.front()["standartContexts"]["pushType"], static_cast<int>(PushType::OneFuelRecovered));
+    // The desk's schedule is the game's only while the desk lives.
+    run.Quit();
 }
 
 struct FuelTick {
