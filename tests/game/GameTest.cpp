@@ -207,6 +207,24 @@ TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
     }
 }
 
+TEST(GameFuel, AClockSetBackStartsThePeriodOverRatherThanStoppingTheFuel) {
+    GameRun run(Veteran());
+    run.Fps = 10;
+    run.ToDepot();
+    ThePlayer().SetCurrency(0, CurrencyType::Fuel);
+    ThePlayer().CompleteBonus("YardCrewFuel");
+    const DateTime ahead = Now() + std::chrono::hours{24};
+    ThePlayer().LastFuel = ahead;
+    const int period = LoadManager::Config()->addFuelMinutes;
+    EXPECT_FALSE(run.TheGame().StartGame());
+    run.Step();
+    EXPECT_TRUE(Shows(run, "try after " + std::to_string(period) + " minutes"));
+
+    ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().LastFuel != ahead; }, 61));
+    EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Fuel), 0);
+    ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().GetCurrency(CurrencyType::Fuel) == 1; }, period * 60 + 61));
+}
+
 TEST(GameDepot, ALocomotiveThatCannotBeUsedFallsBackToTheBaseTrain) {
     // Neither the asked-for item nor item 1000 is a usable locomotive.
     GameRun run(Veteran(R"("Soft": 300, "Fuel": 5)", R"({"Id": 1001, "Type": 1000, "DataId": "Pioneer"})"));
