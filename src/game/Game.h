@@ -184,6 +184,8 @@ private:
 
     // GameLevel.cpp
     Routine LoadLevel(int index);
+    /// Empties the level root, and with it the checkpoints that stood there.
+    void ClearLevelRoot();
     /// Makes the level's scenery and checkpoints. Returns where its save points lie on the progress bar.
     std::vector<int> BuildLevel(const LevelData& data);
     /// Counts the attempt and opens the battle's statistics and telemetry.

@@ -271,10 +271,8 @@ Routine Game::LoadDepot(UICommand command) {
     co_await Controller->FadeIn();
 
     const ConfigData& config = *LoadManager::Config();
-    LevelRoot->DestroyChildren();
+    ClearLevelRoot();
     Instantiate(config.depotPrefab, *LevelRoot);
-    _checkPoints.clear();
-    _endPoint = nullptr;
     _startPoint = {static_cast<float>(config.depotStartPoint.Distance), config.depotStartPoint.yPosition};
     FindParallaxes();
     _abilityBottomRegion = nullptr;
