@@ -87,6 +87,7 @@ TEST(GameStartUp, ABackendThatDoesNotAnswerInFiveSecondsIsToldAsAFailedStepAndTh
         << nlohmann::json{{"backendEndpoint", server.Endpoint()}, {"backendSecret", LoopbackBackend::Secret}}.dump();
     run.Start();
     ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }, 10));
+    run.Run(3);
 
     server.ComeBack();
     const auto connectSteps = [&] {
@@ -100,11 +101,11 @@ TEST(GameStartUp, ABackendThatDoesNotAnswerInFiveSecondsIsToldAsAFailedStepAndTh
         run.Step();
         return connectSteps().size() == 2;
     }));
-    // Told from the 90 % mark: the five seconds waited, then the connection that came later.
+    // Told from the 90 % mark: the five seconds waited, then the connection that came three seconds after them.
     EXPECT_EQ(connectSteps()[0]["stepResult"], 0);
     EXPECT_EQ(connectSteps()[0]["stepTime"], 5.0);
     EXPECT_EQ(connectSteps()[1]["stepResult"], 1);
-    EXPECT_GT(connectSteps()[1]["stepTime"], 5.0);
+    EXPECT_GE(connectSteps()[1]["stepTime"], 8.0);
     std::vector<std::string> handedOver;
     for (const nlohmann::json& event : server.Events())
         handedOver.push_back(event["type"]);
