@@ -11,6 +11,8 @@
 #include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIItemV2.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cinderline {
@@ -59,6 +61,7 @@ void UITutorial::Describe(Fields& fields) {
     fields("ItemIndex", ItemIndex);
     fields("Hint", Hint);
     fields("Pointer", Pointer);
+    fields("KeepClear", KeepClear);
 }
 
 Routine UITutorial::Show(int tutorSorting, int step) {
@@ -67,6 +70,10 @@ Routine UITutorial::Show(int tutorSorting, int step) {
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(true);
     _row = ItemsPanel ? ItemsPanel->GetTutorialItem(ItemIndex) : nullptr;
+    _shownButton = nullptr;
+    for (const auto& button : Buttons)
+        if (!_shownButton && button && button->GetNode().IsActiveInTree())
+            _shownButton = button;
     Bind();
     if (NeedSortingOrder)
         Lift(tutorSorting);
@@ -83,6 +90,7 @@ void UITutorial::ReInit() {
         Lower();
     _lifted = nullptr;
     _row = nullptr;
+    _shownButton = nullptr;
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -97,6 +105,8 @@ Node* UITutorial::LiftedObject() const {
         return ButtonsPanel ? &ButtonsPanel->GetNode() : nullptr;
     if (ButtonsPanel)
         return &ButtonsPanel->GetNode();
+    if (!Buttons.empty())
+        return _shownButton ? &_shownButton->GetNode() : nullptr;
     if (Toggle)
         return &Toggle->GetNode();
     if (ItemsPanel && _row)
@@ -116,7 +126,7 @@ void UITutorial::Bind() {
         ButtonV2->onClick.Add(this, &UITutorial::OnButton);
     else if (BottomRect)
         BottomRect->Drag.Add(this, &UITutorial::OnDrag);
-    else if (ButtonsPanel) {
+    else if (ButtonsPanel || !Buttons.empty()) {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Add(this, &UITutorial::OnButton);
@@ -134,7 +144,7 @@ void UITutorial::Unbind() {
         ButtonV2->onClick.Remove(this);
     else if (BottomRect)
         BottomRect->Drag.Remove(this);
-    else if (ButtonsPanel) {
+    else if (ButtonsPanel || !Buttons.empty()) {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Remove(this);
@@ -218,19 +228,35 @@ void UITutorial::Place() {
     }
     if (!Hint)
         return;
-    // The hint takes the half of the view away from the target: below it when the target is high, else above.
-    const Vec2 hintSize = Hint->ScreenRect().Size();
+    Hint->SetScreenPosition(HintPlace(view, hasTarget ? target : Rect{}).Center());
+}
+
+Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
+    // The hint takes the half of the view away from the target: below it when the target is high, else above. Too
+    // tall a target, or something to keep in sight there, and it moves to the side, level first, then beside the
+    // target.
+    const Vec2 size = Hint->ScreenRect().Size();
+    const bool hasTarget = !target.IsEmpty();
     const bool targetHigh = hasTarget && target.Center().y > view.Center().y;
-    const float y = targetHigh ? view.Min.y + HintMargin + hintSize.y / 2 : view.Max.y - HintMargin - hintSize.y / 2;
-    float x = view.Center().x;
-    Rect placed = Rect::Around({x, y}, hintSize);
-    if (hasTarget && placed.Overlaps(target)) {
-        // Too tall a target: slide the hint sideways instead.
-        x = target.Center().x > view.Center().x ? view.Min.x + HintMargin + hintSize.x / 2
-                                                : view.Max.x - HintMargin - hintSize.x / 2;
-        placed = Rect::Around({x, y}, hintSize);
-    }
-    Hint->SetScreenPosition(placed.Center());
+    const float awayY = targetHigh ? view.Min.y + HintMargin + size.y / 2 : view.Max.y - HintMargin - size.y / 2;
+    const float besideY = hasTarget ? std::clamp(target.Center().y, view.Min.y + HintMargin + size.y / 2,
+                                                 view.Max.y - HintMargin - size.y / 2)
+                                    : awayY;
+    const bool targetRight = hasTarget && target.Center().x > view.Center().x;
+    const float sideX = targetRight ? view.Min.x + HintMargin + size.x / 2 : view.Max.x - HintMargin - size.x / 2;
+    const auto isClear = [&](const Rect& placed) {
+        if (hasTarget && placed.Overlaps(target))
+            return false;
+        if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
+            return false;
+        return std::ranges::none_of(KeepClear, [&](const Handle<UiRect>& part) {
+            return part && part->GetNode().IsActiveInTree() && placed.Overlaps(part->ScreenRect());
+        });
+    };
+    const std::array candidates{Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
+                                Rect::Around({sideX, besideY}, size)};
+    const auto clear = std::ranges::find_if(candidates, isClear);
+    return clear != candidates.end() ? *clear : candidates[hasTarget && candidates[0].Overlaps(target) ? 1 : 0];
 }
 
 void UITutorial::Update() {
