@@ -2,8 +2,10 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/AbilityDrop.h"
@@ -78,6 +80,7 @@ Routine UITutorial::Show(int tutorSorting, int step) {
     if (NeedSortingOrder)
         Lift(tutorSorting);
     _shownAt = RealTime();
+    FindOtherControls();
     Place();
     // The sentences are up at once.
     OnTextShowed();
@@ -91,6 +94,7 @@ void UITutorial::ReInit() {
     _lifted = nullptr;
     _row = nullptr;
     _shownButton = nullptr;
+    _otherControls.clear();
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -187,6 +191,17 @@ void UITutorial::Lower() {
     _childNeedSortingOrder = false;
 }
 
+void UITutorial::FindOtherControls() {
+    _otherControls.clear();
+    const Node* own = LiftedObject();
+    for (Selectable* control : GetScene().Root().GetAllInChildren<Selectable>()) {
+        const Node& node = control->GetNode();
+        const bool related = own && (IsInside(node, *own) || IsInside(*own, node));
+        if (!related && node.IsActiveInTree() && node.Get<UiRect>() && !IsInside(node, GetNode()))
+            _otherControls.emplace_back(control);
+    }
+}
+
 Rect UITutorial::TargetRect() const {
     // A drop step points at the aiming mark, and follows it.
     if (BottomRect)
@@ -206,22 +221,7 @@ void UITutorial::Place() {
     if (Pointer)
         Pointer->GetNode().SetActive(hasTarget);
     if (hasTarget) {
-        // The pointer comes from the side with more room, its tip a gap away from the target.
-        const Vec2 center = target.Center();
-        const Vec2 viewCenter = view.Center();
-        const Vec2 half = target.Size() / 2.f;
-        const Vec2 size = Pointer->Size();
-        const Vec2 off = glm::abs(center - viewCenter) / view.Size();
-        // From above or below for a target low or high on the screen, unless it sits in a corner; else from the side.
-        if (off.y > PointerVerticalFrom && off.x < PointerCornerFrom) {
-            const float side = center.y > viewCenter.y ? -1.f : 1.f;
-            _pointerToward = {0, -side};
-            _pointerRest = center + Vec2{0, side * (half.y + PointerGap + PointerNudge + size.y / 2)};
-        } else {
-            const float side = center.x > viewCenter.x ? -1.f : 1.f;
-            _pointerToward = {-side, 0};
-            _pointerRest = center + Vec2{side * (half.x + PointerGap + PointerNudge + size.y / 2), 0};
-        }
+        PlacePointer(view, target);
         // The arrow is drawn pointing down.
         Pointer->GetNode().SetRight({-_pointerToward.y, _pointerToward.x});
         Pointer->SetScreenPosition(_pointerRest);
@@ -231,9 +231,47 @@ void UITutorial::Place() {
     Hint->SetScreenPosition(HintPlace(view, hasTarget ? target : Rect{}).Center());
 }
 
+void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
+    // The pointer comes from the side with more room, its tip a gap away from the target: from above or below for a
+    // target low or high on the screen, unless it sits in a corner; else from the side. Where that would lie over
+    // another control, it comes the other way.
+    const Vec2 center = target.Center();
+    const Vec2 viewCenter = view.Center();
+    const Vec2 half = target.Size() / 2.f;
+    const Vec2 size = Pointer->Size();
+    const float reach = PointerGap + PointerNudge + size.y / 2;
+    const float above = center.y > viewCenter.y ? -1.f : 1.f;
+    const float beside = center.x > viewCenter.x ? -1.f : 1.f;
+    struct Way {
+        Vec2 Toward;
+        Vec2 Rest;
+        Rect Covered;
+    };
+    const Vec2 upright = center + Vec2{0, above * (half.y + reach)};
+    const Vec2 sideways = center + Vec2{beside * (half.x + reach), 0};
+    const Way vertical{{0, -above}, upright, Rect::Around(upright, size)};
+    const Way side{{-beside, 0}, sideways, Rect::Around(sideways, {size.y, size.x})};
+    const Vec2 off = glm::abs(center - viewCenter) / view.Size();
+    const bool verticalFirst = off.y > PointerVerticalFrom && off.x < PointerCornerFrom;
+    const auto coversOther = [&](const Way& way) {
+        return std::ranges::any_of(_otherControls, [&](const Handle<Selectable>& control) {
+            if (!control || !control->GetNode().IsActiveInTree())
+                return false;
+            // What lies under the target too, such as the touch area over the world, is no other control.
+            const Rect area = control->GetNode().Require<UiRect>().ScreenRect();
+            return !area.Overlaps(target) && area.Overlaps(way.Covered);
+        });
+    };
+    const Way& first = verticalFirst ? vertical : side;
+    const Way& second = verticalFirst ? side : vertical;
+    const Way& chosen = coversOther(first) && !coversOther(second) ? second : first;
+    _pointerToward = chosen.Toward;
+    _pointerRest = chosen.Rest;
+}
+
 Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     // The hint takes the half of the view away from the target: below it when the target is high, else above. Too
-    // tall a target, or something to keep in sight there, and it moves to the side, level first, then beside the
+    // tall a target, or something to keep in sight there, and it moves to a side, level first, then beside the
     // target.
     const Vec2 size = Hint->ScreenRect().Size();
     const bool hasTarget = !target.IsEmpty();
@@ -242,21 +280,32 @@ Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     const float besideY = hasTarget ? std::clamp(target.Center().y, view.Min.y + HintMargin + size.y / 2,
                                                  view.Max.y - HintMargin - size.y / 2)
                                     : awayY;
+    // The side away from the target first.
     const bool targetRight = hasTarget && target.Center().x > view.Center().x;
-    const float sideX = targetRight ? view.Min.x + HintMargin + size.x / 2 : view.Max.x - HintMargin - size.x / 2;
-    const auto isClear = [&](const Rect& placed) {
-        if (hasTarget && placed.Overlaps(target))
-            return false;
-        if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
-            return false;
-        return std::ranges::none_of(KeepClear, [&](const Handle<UiRect>& part) {
-            return part && part->GetNode().IsActiveInTree() && placed.Overlaps(part->ScreenRect());
-        });
-    };
+    const float leftX = view.Min.x + HintMargin + size.x / 2;
+    const float rightX = view.Max.x - HintMargin - size.x / 2;
+    const float sideX = targetRight ? leftX : rightX;
+    const float otherX = targetRight ? rightX : leftX;
     const std::array candidates{Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
-                                Rect::Around({sideX, besideY}, size)};
-    const auto clear = std::ranges::find_if(candidates, isClear);
-    return clear != candidates.end() ? *clear : candidates[hasTarget && candidates[0].Overlaps(target) ? 1 : 0];
+                                Rect::Around({otherX, awayY}, size), Rect::Around({sideX, besideY}, size),
+                                Rect::Around({otherX, besideY}, size)};
+    // The first place that covers least: never the target or the pointer where another place can help it, then as
+    // little as may be of what is to stay in sight.
+    constexpr float Forbidden = 1e12f;
+    const auto covered = [](const Rect& a, const Rect& b) {
+        const Vec2 size = a.Intersection(b).Size();
+        return a.Overlaps(b) ? size.x * size.y : 0.f;
+    };
+    const auto cost = [&](const Rect& placed) {
+        float sum = hasTarget && placed.Overlaps(target) ? Forbidden : 0;
+        if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
+            sum += Forbidden;
+        for (const auto& part : KeepClear)
+            if (part && part->GetNode().IsActiveInTree())
+                sum += covered(placed, part->ScreenRect());
+        return sum;
+    };
+    return *std::ranges::min_element(candidates, {}, cost);
 }
 
 void UITutorial::Update() {

@@ -88,6 +88,10 @@ private:
     /// Puts the hint where it leaves the target free, and the pointer beside the target, aimed at it.
     void Place();
     Rect TargetRect() const;
+    /// Beside the target, off the other controls where it can.
+    void PlacePointer(const Rect& view, const Rect& target);
+    /// The controls on the screen besides the target, which the pointer keeps off.
+    void FindOtherControls();
     /// Where the hint leaves the target, if any, and `KeepClear` free.
     Rect HintPlace(const Rect& view, const Rect& target) const;
 
@@ -100,6 +104,7 @@ private:
     Handle<UIItemV2> _row;
     /// The one of `Buttons`, without a panel, that was on the screen at the last `Show`.
     Handle<cinderline::Button> _shownButton;
+    std::vector<Handle<Selectable>> _otherControls;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};
