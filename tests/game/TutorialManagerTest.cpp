@@ -87,12 +87,14 @@ TEST(TutorialManager, AStepDarkensTheScreenByItsOwnAlpha) {
     ASSERT_TRUE(shown->NeedDark);
     Image& dark = *Manager().DarkImage;
     ASSERT_TRUE(dark.GetNode().IsActiveInTree());
-    const Picture darkened = run.Draw();
+    // A small window, which the sanitizers draw in time.
+    constexpr Vec2 Window = ViewSize / 4.f;
+    const Picture darkened = run.Draw(Window);
     dark.GetNode().SetActive(false);
-    const Picture plain = run.Draw();
+    const Picture plain = run.Draw(Window);
 
     // Places that neither the hint nor the lifted control covers: the depot's wall, its floor, the rails.
-    for (const auto& [x, y] : {std::pair{700, 150}, {960, 700}, {1300, 650}}) {
+    for (const auto& [x, y] : {std::pair{175, 38}, {240, 175}, {325, 162}}) {
         const Pixel before = plain.At(x, y);
         const Pixel after = darkened.At(x, y);
         const auto veiled = [&](std::uint8_t under, float veil) {

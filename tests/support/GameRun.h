@@ -71,9 +71,9 @@ struct GameRun {
         Run(FadeSeconds);
     }
 
-    /// The frame as the window would show it.
-    Picture Draw() {
-        SoftwareTarget target;
+    /// The frame as a window of that size would show it.
+    Picture Draw(Vec2 pixelSize = ViewSize) {
+        SoftwareTarget target(pixelSize);
         Painter painter(target);
         _app->Draw(painter);
         return target.Result();
