@@ -12,7 +12,7 @@ export TZ=UTC
 mkdir "$data/armourer"
 jq -n --rawfile storage "$(dirname "$0")/records/armourer.json" '{Storage: ($storage | fromjson | tojson)}' \
     >"$data/armourer/prefs.json"
-"$playtest" --data-dir "$data/armourer" --seed 21 monkey "$frames"
+"$playtest" --data-dir "$data/armourer" --seed 9 monkey "$frames"
 battles=$(jq -s '[.[] | select(.type == "ClientBattleStartBiEvent")] | length' "$data/armourer/telemetry.jsonl")
 [ "$battles" -gt 0 ] || { echo "FAILED: the monkey never got into a battle" >&2; exit 1; }
 echo "ok: $battles battles started"
