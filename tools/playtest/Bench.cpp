@@ -101,7 +101,11 @@ public:
     Battle(const Options& options, Window& window)
         : _app(options, {.Time = _clock, .Seed = 1}), _window(window), _painter(window.Target()) {}
 
-    Game& TheGame() { return *_app.GetScene().Find<Game>(); }
+    Game& TheGame() {
+        if (!_game)
+            _game = _app.GetScene().Find<Game>();
+        return *_game;
+    }
 
     void Step() {
         _clock.Advance(1.0 / Fps);
@@ -211,7 +215,23 @@ private:
     App _app;
     Window& _window;
     Painter _painter;
+    Game* _game = nullptr;
     std::size_t _nextRaider = 0;
+};
+
+/// What one ride through the level measures.
+struct Ride {
+    std::vector<double> Steps;
+    std::vector<double> Frames;
+    std::vector<double> ManySteps;
+
+    static Ride Of(Battle& battle) {
+        Ride ride;
+        ride.Steps = battle.Measure(Enemies, MeasuredFrames, false);
+        ride.Frames = battle.Measure(Enemies, MeasuredFrames, true);
+        ride.ManySteps = battle.Measure(ManyEnemies, MeasuredFrames, false);
+        return ride;
+    }
 };
 
 /// A texture of one translucent colour.
@@ -288,24 +308,21 @@ void RunBench(const Options& given, std::ostream& out) {
         battle.ToDepot();
         if (battle.Carriages() != 4) // The locomotive and three carriages.
             throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
+        // The same ride twice: the second must find every object it needs already made.
         battle.StartLevel();
-        const double step = Median(battle.Measure(Enemies, MeasuredFrames, false));
-        const auto frames = battle.Measure(Enemies, MeasuredFrames, true);
-        const double manyStep = Median(battle.Measure(ManyEnemies, MeasuredFrames, false));
-
+        const Ride first = Ride::Of(battle);
         battle.Leave();
         battle.StartLevel();
         const long nodesBefore = battle.NodesMade();
-        battle.Measure(Enemies, MeasuredFrames, true);
-        battle.Measure(ManyEnemies, MeasuredFrames, false);
+        Ride::Of(battle);
         const long nodesMade = battle.NodesMade() - nodesBefore;
         battle.Leave();
 
         figures = {{"level", level},
-                   {"step_ms", Round(step)},
-                   {"step_10x_ms", Round(manyStep)},
-                   {"frame_ms", Round(Median(frames))},
-                   {"frame_p99_ms", Round(Percentile99(frames))},
+                   {"step_ms", Round(Median(first.Steps))},
+                   {"step_10x_ms", Round(Median(first.ManySteps))},
+                   {"frame_ms", Round(Median(first.Frames))},
+                   {"frame_p99_ms", Round(Percentile99(first.Frames))},
                    {"nodes_made_in_rerun", nodesMade}};
         battle.Quit();
     }
