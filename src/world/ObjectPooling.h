@@ -17,7 +17,6 @@ public:
     /// After a battle in which the pool ran short, makes half as many copies again as it has, so that the next battle
     /// like it finds them ready instead of making them while it is played.
     void WarmUp();
-    int Count() const { return static_cast<int>(_objects.size()); }
 
 private:
     BaseObject& Add();

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <fstream>
 
 namespace cinderline {
@@ -79,6 +80,12 @@ int BusiestLevel(const std::filesystem::path& contentDir) {
         }
     }
     return busiest;
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> times) {
@@ -159,7 +166,9 @@ public:
             fighting += Spawn(*raiders[_nextRaider % raiders.size()]) ? 1 : 0;
     }
 
-    /// Milliseconds that each of `frames` steps took, drawn or not, with `count` raiders about.
+    /// Milliseconds that each of `frames` steps took, with `count` raiders about: a drawn frame by the wall clock, as
+    /// it waits on the renderer, a bare step by this thread's processor time, which the load of other programs on the
+    /// machine does not swell.
     std::vector<double> Measure(int count, int frames, bool drawn) {
         for (int frame = 0; frame < WarmUpFrames; ++frame) {
             Keep(count);
@@ -168,9 +177,15 @@ public:
         std::vector<double> times;
         for (int frame = 0; frame < frames; ++frame) {
             Keep(count);
-            const auto start = std::chrono::steady_clock::now();
-            drawn ? Frame() : Step();
-            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            if (drawn) {
+                const auto start = std::chrono::steady_clock::now();
+                Frame();
+                times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            } else {
+                const double start = ThreadMilliseconds();
+                Step();
+                times.push_back(ThreadMilliseconds() - start);
+            }
         }
         return times;
     }
