@@ -258,6 +258,8 @@ SDL_Texture* Plain(SDL_Renderer* renderer, int width, int height, Uint32 argb) {
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, argb);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Filtered as the game's own textures are, since the view is scaled to the window.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
