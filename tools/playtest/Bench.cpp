@@ -16,6 +16,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <unistd.h>
 
 namespace cinderline {
 namespace {
@@ -29,6 +30,10 @@ constexpr int Enemies = 30;
 constexpr int ManyEnemies = 300;
 constexpr int WarmUpFrames = 60;
 constexpr int MeasuredFrames = 300;
+constexpr int BattleCount = 50;
+/// Game seconds of each of the many battles, and how seldom they are drawn.
+constexpr double BattleSeconds = 10;
+constexpr int BattlesDrawEvery = 30;
 /// Game seconds for a fade, the level's build and the train getting under way.
 constexpr double SettleSeconds = 2;
 
@@ -98,8 +103,8 @@ double Percentile99(std::vector<double> times) {
     return times[times.size() * 99 / 100];
 }
 
-double Round(double ms) {
-    return std::round(ms * 1000) / 1000;
+double Round(double value) {
+    return std::round(value * 1000) / 1000;
 }
 
 /// The game in the window, on a virtual clock that moves a frame at every step.
@@ -120,9 +125,13 @@ public:
     }
     void Frame() {
         Step();
+        if (++_frame % _drawEvery != 0)
+            return;
         _app.Draw(_painter);
         _window.PresentAtOnce();
     }
+    /// Draws only one frame in `every`, for long runs in which the drawing is not measured.
+    void DrawEvery(int every) { _drawEvery = every; }
     void Run(double seconds) {
         for (int frame = 0; frame < seconds * Fps; ++frame)
             Frame();
@@ -192,9 +201,17 @@ public:
 
     void Quit() { _app.Quit(); }
     long NodesMade() { return _app.GetScene().NodesMade(); }
+    long NodesAlive() { return CountNodes(_app.GetScene().Root()); }
     int Carriages() { return static_cast<int>(TheGame().Train()->Carriages().size()); }
 
 private:
+    static long CountNodes(const Node& node) {
+        long count = 1;
+        for (const auto& child : node.Children())
+            count += CountNodes(*child);
+        return count;
+    }
+
     /// The raiders that drive or fly at the train, leaving out barricades and bosses.
     static std::vector<const EnemyData*> Raiders() {
         std::vector<const EnemyData*> raiders;
@@ -232,6 +249,40 @@ private:
     Painter _painter;
     Game* _game = nullptr;
     std::size_t _nextRaider = 0;
+    long _frame = 0;
+    int _drawEvery = 1;
+};
+
+/// Megabytes of memory that the process holds now.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return Round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024));
+}
+
+/// What the game holds after one battle of many, left to its own waves: nothing should pile up from one to the next.
+struct Battles {
+    double FirstMegabytes = 0;
+    double LastMegabytes = 0;
+    long FirstNodes = 0;
+    long LastNodes = 0;
+
+    static Battles Of(Battle& battle, int count) {
+        Battles battles;
+        battle.DrawEvery(BattlesDrawEvery);
+        for (int index = 1; index <= count; ++index) {
+            battle.StartLevel();
+            battle.Run(BattleSeconds);
+            battle.Leave();
+            if (index == 1)
+                battles = {ResidentMegabytes(), 0, battle.NodesAlive(), 0};
+        }
+        battles.LastMegabytes = ResidentMegabytes();
+        battles.LastNodes = battle.NodesAlive();
+        battle.DrawEvery(1);
+        return battles;
+    }
 };
 
 /// What one ride through the level measures.
@@ -325,22 +376,28 @@ void RunBench(const Options& given, std::ostream& out) {
         battle.ToDepot();
         if (battle.Carriages() != 4) // The locomotive and three carriages.
             throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
-        // The same ride twice: the second must find every object it needs already made.
+        // The same ride twice: the second must find every object it needs already made, and is the one measured,
+        // as every ride after the first in a session is like it.
         battle.StartLevel();
-        const Ride first = Ride::Of(battle);
+        Ride::Of(battle);
         battle.Leave();
         battle.StartLevel();
         const long nodesBefore = battle.NodesMade();
-        Ride::Of(battle);
+        const Ride again = Ride::Of(battle);
         const long nodesMade = battle.NodesMade() - nodesBefore;
         battle.Leave();
+        const Battles battles = Battles::Of(battle, BattleCount);
 
         figures = {{"level", level},
-                   {"step_ms", Round(Median(first.Steps))},
-                   {"step_10x_ms", Round(Median(first.ManySteps))},
-                   {"frame_ms", Round(Median(first.Frames))},
-                   {"frame_p99_ms", Round(Percentile99(first.Frames))},
-                   {"nodes_made_in_rerun", nodesMade}};
+                   {"step_ms", Round(Median(again.Steps))},
+                   {"step_10x_ms", Round(Median(again.ManySteps))},
+                   {"frame_ms", Round(Median(again.Frames))},
+                   {"frame_p99_ms", Round(Percentile99(again.Frames))},
+                   {"nodes_made_in_rerun", nodesMade},
+                   {"rss_mb_after_battle_1", battles.FirstMegabytes},
+                   {"rss_mb_after_battle_50", battles.LastMegabytes},
+                   {"nodes_after_battle_1", battles.FirstNodes},
+                   {"nodes_after_battle_50", battles.LastNodes}};
         battle.Quit();
     }
     figures["floor_frame_ms"] = Round(Median(FloorFrames(window, MeasuredFrames)));
