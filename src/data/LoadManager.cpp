@@ -327,9 +327,12 @@ void LoadManager::Get(BaseObject& object, ItemPtr item, BaseObject* parent, Node
 }
 
 void LoadManager::ReInit() {
-    for (auto& [dataId, part] : state.Pools)
-        if (part.Pool)
+    for (auto& [dataId, part] : state.Pools) {
+        if (part.Pool) {
             part.Pool->ReInit();
+            part.Pool->WarmUp();
+        }
+    }
 }
 
 } // namespace cinderline

@@ -81,7 +81,7 @@ public:
 
     /// Puts the copy into the world at `parentNode` as `item`, until its `FreeObject` brings it back.
     static void Get(BaseObject& object, ItemPtr item, BaseObject* parent, Node& parentNode);
-    /// Frees every copy of every pool.
+    /// Frees every copy of every pool, and gives the pools that ran short in the last battle room to spare.
     static void ReInit();
 };
 

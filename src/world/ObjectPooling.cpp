@@ -1,6 +1,15 @@
 #include "world/ObjectPooling.h"
 
+#include <cmath>
+
 namespace cinderline {
+namespace {
+
+/// What a pool that ran short gains before the next battle, as a share of its copies. A battle played again draws
+/// its randomness anew and may reach a little past its last peak.
+constexpr float WarmUpShare = 0.5f;
+
+} // namespace
 
 ObjectPooling::ObjectPooling(int count, TemplateRef prefab, Node& objectParent)
     : _prefab(std::move(prefab)), _objectParent(&objectParent) {
@@ -12,12 +21,21 @@ BaseObject& ObjectPooling::Get() {
     for (const auto& object : _objects)
         if (!object->GetNode().IsActiveInTree())
             return *object;
+    _ranShort = true;
     return Add();
 }
 
 void ObjectPooling::ReInit() {
     for (const auto& object : _objects)
         object->FreeObject();
+}
+
+void ObjectPooling::WarmUp() {
+    if (!std::exchange(_ranShort, false))
+        return;
+    const int more = static_cast<int>(std::ceil(static_cast<float>(_objects.size()) * WarmUpShare));
+    for (int i = 0; i < more; ++i)
+        Add();
 }
 
 BaseObject& ObjectPooling::Add() {

@@ -14,6 +14,9 @@ public:
     BaseObject& Get();
     /// Releases every copy, in use or not.
     void ReInit();
+    /// After a battle in which the pool ran short, makes half as many copies again as it has, so that the next battle
+    /// like it finds them ready instead of making them while it is played.
+    void WarmUp();
 
 private:
     BaseObject& Add();
@@ -21,6 +24,7 @@ private:
     std::vector<Handle<BaseObject>> _objects;
     TemplateRef _prefab;
     Handle<Node> _objectParent;
+    bool _ranShort = false;
 };
 
 } // namespace cinderline

@@ -28,6 +28,21 @@ TEST_F(PoolTest, APoolHandsOutItsFirstFreeCopyAndGrowsByOneWhenNoneIsFree) {
     EXPECT_EQ(LoadManager::GetEnemy("Buggy"), out.front()) << "the earliest free copy comes first";
 }
 
+TEST_F(PoolTest, APoolThatRanShortGainsHalfAgainWhenTheWorldIsTakenBackAndNoneThatDidNot) {
+    const std::size_t buggies = CopiesOf("Buggy").size();
+    const std::size_t vultures = CopiesOf("Biker").size();
+    for (std::size_t i = 0; i <= buggies; ++i)
+        Spawn("Buggy", {0, -400});
+    LoadManager::ReInit();
+    Run(2.1);
+    const std::size_t grown = buggies + 1;
+    EXPECT_EQ(CopiesOf("Buggy").size(), grown + (grown + 1) / 2);
+    EXPECT_EQ(CopiesOf("Biker").size(), vultures);
+    LoadManager::ReInit();
+    Run(2.1);
+    EXPECT_EQ(CopiesOf("Buggy").size(), grown + (grown + 1) / 2) << "only a pool that ran short since grows";
+}
+
 TEST_F(PoolTest, AReleasedRaiderStaysTwoSecondsOfGameTimeAndLongerInAPause) {
     Enemy& buggy = Spawn("Buggy", {0, -400});
     buggy.FreeObject();

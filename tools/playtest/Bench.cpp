@@ -14,7 +14,9 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <fstream>
+#include <unistd.h>
 
 namespace cinderline {
 namespace {
@@ -28,6 +30,10 @@ constexpr int Enemies = 30;
 constexpr int ManyEnemies = 300;
 constexpr int WarmUpFrames = 60;
 constexpr int MeasuredFrames = 300;
+constexpr int BattleCount = 50;
+/// Game seconds of each of the many battles, and how seldom they are drawn.
+constexpr double BattleSeconds = 10;
+constexpr int BattlesDrawEvery = 30;
 /// Game seconds for a fade, the level's build and the train getting under way.
 constexpr double SettleSeconds = 2;
 
@@ -81,6 +87,12 @@ int BusiestLevel(const std::filesystem::path& contentDir) {
     return busiest;
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -91,8 +103,8 @@ double Percentile99(std::vector<double> times) {
     return times[times.size() * 99 / 100];
 }
 
-double Round(double ms) {
-    return std::round(ms * 1000) / 1000;
+double Round(double value) {
+    return std::round(value * 1000) / 1000;
 }
 
 /// The game in the window, on a virtual clock that moves a frame at every step.
@@ -101,7 +113,11 @@ public:
     Battle(const Options& options, Window& window)
         : _app(options, {.Time = _clock, .Seed = 1}), _window(window), _painter(window.Target()) {}
 
-    Game& TheGame() { return *_app.GetScene().Find<Game>(); }
+    Game& TheGame() {
+        if (!_game)
+            _game = _app.GetScene().Find<Game>();
+        return *_game;
+    }
 
     void Step() {
         _clock.Advance(1.0 / Fps);
@@ -109,9 +125,13 @@ public:
     }
     void Frame() {
         Step();
+        if (++_frame % _drawEvery != 0)
+            return;
         _app.Draw(_painter);
         _window.PresentAtOnce();
     }
+    /// Draws only one frame in `every`, for long runs in which the drawing is not measured.
+    void DrawEvery(int every) { _drawEvery = every; }
     void Run(double seconds) {
         for (int frame = 0; frame < seconds * Fps; ++frame)
             Frame();
@@ -155,7 +175,9 @@ public:
             fighting += Spawn(*raiders[_nextRaider % raiders.size()]) ? 1 : 0;
     }
 
-    /// Milliseconds that each of `frames` steps took, drawn or not, with `count` raiders about.
+    /// Milliseconds that each of `frames` steps took, with `count` raiders about: a drawn frame by the wall clock, as
+    /// it waits on the renderer, a bare step by this thread's processor time, which the load of other programs on the
+    /// machine does not swell.
     std::vector<double> Measure(int count, int frames, bool drawn) {
         for (int frame = 0; frame < WarmUpFrames; ++frame) {
             Keep(count);
@@ -164,18 +186,32 @@ public:
         std::vector<double> times;
         for (int frame = 0; frame < frames; ++frame) {
             Keep(count);
-            const auto start = std::chrono::steady_clock::now();
-            drawn ? Frame() : Step();
-            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            if (drawn) {
+                const auto start = std::chrono::steady_clock::now();
+                Frame();
+                times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+            } else {
+                const double start = ThreadMilliseconds();
+                Step();
+                times.push_back(ThreadMilliseconds() - start);
+            }
         }
         return times;
     }
 
     void Quit() { _app.Quit(); }
     long NodesMade() { return _app.GetScene().NodesMade(); }
+    long NodesAlive() { return CountNodes(_app.GetScene().Root()); }
     int Carriages() { return static_cast<int>(TheGame().Train()->Carriages().size()); }
 
 private:
+    static long CountNodes(const Node& node) {
+        long count = 1;
+        for (const auto& child : node.Children())
+            count += CountNodes(*child);
+        return count;
+    }
+
     /// The raiders that drive or fly at the train, leaving out barricades and bosses.
     static std::vector<const EnemyData*> Raiders() {
         std::vector<const EnemyData*> raiders;
@@ -211,7 +247,57 @@ private:
     App _app;
     Window& _window;
     Painter _painter;
+    Game* _game = nullptr;
     std::size_t _nextRaider = 0;
+    long _frame = 0;
+    int _drawEvery = 1;
+};
+
+/// Megabytes of memory that the process holds now.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return Round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024));
+}
+
+/// What the game holds after one battle of many, left to its own waves: nothing should pile up from one to the next.
+struct Battles {
+    double FirstMegabytes = 0;
+    double LastMegabytes = 0;
+    long FirstNodes = 0;
+    long LastNodes = 0;
+
+    static Battles Of(Battle& battle, int count) {
+        Battles battles;
+        battle.DrawEvery(BattlesDrawEvery);
+        for (int index = 1; index <= count; ++index) {
+            battle.StartLevel();
+            battle.Run(BattleSeconds);
+            battle.Leave();
+            if (index == 1)
+                battles = {ResidentMegabytes(), 0, battle.NodesAlive(), 0};
+        }
+        battles.LastMegabytes = ResidentMegabytes();
+        battles.LastNodes = battle.NodesAlive();
+        battle.DrawEvery(1);
+        return battles;
+    }
+};
+
+/// What one ride through the level measures.
+struct Ride {
+    std::vector<double> Steps;
+    std::vector<double> Frames;
+    std::vector<double> ManySteps;
+
+    static Ride Of(Battle& battle) {
+        Ride ride;
+        ride.Steps = battle.Measure(Enemies, MeasuredFrames, false);
+        ride.Frames = battle.Measure(Enemies, MeasuredFrames, true);
+        ride.ManySteps = battle.Measure(ManyEnemies, MeasuredFrames, false);
+        return ride;
+    }
 };
 
 /// A texture of one translucent colour.
@@ -223,6 +309,8 @@ SDL_Texture* Plain(SDL_Renderer* renderer, int width, int height, Uint32 argb) {
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, argb);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Filtered as the game's own textures are, since the view is scaled to the window.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -288,25 +376,28 @@ void RunBench(const Options& given, std::ostream& out) {
         battle.ToDepot();
         if (battle.Carriages() != 4) // The locomotive and three carriages.
             throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
+        // The same ride twice: the second must find every object it needs already made, and is the one measured,
+        // as every ride after the first in a session is like it.
         battle.StartLevel();
-        const double step = Median(battle.Measure(Enemies, MeasuredFrames, false));
-        const auto frames = battle.Measure(Enemies, MeasuredFrames, true);
-        const double manyStep = Median(battle.Measure(ManyEnemies, MeasuredFrames, false));
-
+        Ride::Of(battle);
         battle.Leave();
         battle.StartLevel();
         const long nodesBefore = battle.NodesMade();
-        battle.Measure(Enemies, MeasuredFrames, true);
-        battle.Measure(ManyEnemies, MeasuredFrames, false);
+        const Ride again = Ride::Of(battle);
         const long nodesMade = battle.NodesMade() - nodesBefore;
         battle.Leave();
+        const Battles battles = Battles::Of(battle, BattleCount);
 
         figures = {{"level", level},
-                   {"step_ms", Round(step)},
-                   {"step_10x_ms", Round(manyStep)},
-                   {"frame_ms", Round(Median(frames))},
-                   {"frame_p99_ms", Round(Percentile99(frames))},
-                   {"nodes_made_in_rerun", nodesMade}};
+                   {"step_ms", Round(Median(again.Steps))},
+                   {"step_10x_ms", Round(Median(again.ManySteps))},
+                   {"frame_ms", Round(Median(again.Frames))},
+                   {"frame_p99_ms", Round(Percentile99(again.Frames))},
+                   {"nodes_made_in_rerun", nodesMade},
+                   {"rss_mb_after_battle_1", battles.FirstMegabytes},
+                   {"rss_mb_after_battle_50", battles.LastMegabytes},
+                   {"nodes_after_battle_1", battles.FirstNodes},
+                   {"nodes_after_battle_50", battles.LastNodes}};
         battle.Quit();
     }
     figures["floor_frame_ms"] = Round(Median(FloorFrames(window, MeasuredFrames)));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 namespace cinderline {
 namespace {
@@ -85,42 +86,58 @@ void Audio::LoadSome() {
 void Audio::Advance() {
     const double now = RealTime();
     const double seconds = now - std::exchange(_advancedTo, now);
-    if (!_suspended)
+    if (!_suspended) {
+        const std::vector<const Voice*> duckers = Duckers();
         for (const auto& voice : _voices)
-            voice->Advance(seconds, DuckedGain(*voice));
+            voice->Advance(seconds, DuckedGain(*voice, duckers));
+    }
     std::erase_if(_voices, [](const auto& voice) { return voice->IsOver(); });
 }
 
 /// Channels are given up before any is asked for, as the output has only one for streams.
 void Audio::Mix() {
+    const std::vector<bool> audible = Audible();
     for (std::size_t index = 0; index < _voices.size(); ++index)
-        if (!IsAudible(index))
+        if (!audible[index])
             _voices[index]->Silence();
     for (std::size_t index = 0; index < _voices.size(); ++index)
-        if (IsAudible(index))
+        if (audible[index])
             _voices[index]->Sound(*_output);
 }
 
-float Audio::DuckedGain(const Voice& voice) const {
+/// Few voices duck their bus, so the many that do not are passed over once here rather than for every voice.
+std::vector<const Voice*> Audio::Duckers() const {
+    std::vector<const Voice*> duckers;
+    for (const auto& voice : _voices)
+        if (voice->Source().Ducking > 0 && voice->IsPlaying())
+            duckers.push_back(voice.get());
+    return duckers;
+}
+
+float Audio::DuckedGain(const Voice& voice, std::span<const Voice* const> duckers) {
     float gain = 1;
-    for (const auto& other : _voices)
-        if (other->IsPlaying() && other->Source().Bus == voice.Source().Bus && &other->Source() != &voice.Source())
+    for (const Voice* other : duckers)
+        if (other->Source().Bus == voice.Source().Bus && &other->Source() != &voice.Source())
             gain = std::min(gain, 1 - other->Source().Ducking);
     return gain;
 }
 
-bool Audio::IsAudible(std::size_t index) const {
-    const Voice& voice = *_voices[index];
-    if (_suspended || voice.IsHeld() || voice.Source().Bus->Muted)
-        return false;
-    int newer = 0;
-    for (const auto& other : std::span(_voices).subspan(index + 1)) {
-        if (voice.Clip().Stream && other->Clip().Stream)
-            return false;
-        if (&other->Source() == &voice.Source() && other->IsPlaying())
-            ++newer;
+/// A voice is heard unless held or muted, unless a newer stream takes the output's one stream channel, and unless its
+/// event's newer voices already fill its `MaxVoices`. Walks from the newest voice back, counting as it goes.
+std::vector<bool> Audio::Audible() const {
+    std::vector<bool> audible(_voices.size());
+    std::unordered_map<const SoundEvent*, int> newerPlaying;
+    bool newerStream = false;
+    for (std::size_t index = _voices.size(); index-- > 0;) {
+        const Voice& voice = *_voices[index];
+        const bool stream = voice.Clip().Stream;
+        int& newer = newerPlaying[&voice.Source()];
+        audible[index] = !_suspended && !voice.IsHeld() && !voice.Source().Bus->Muted && !(stream && newerStream) &&
+                         newer < voice.Source().MaxVoices;
+        newerStream = newerStream || stream;
+        newer += voice.IsPlaying() ? 1 : 0;
     }
-    return newer < voice.Source().MaxVoices;
+    return audible;
 }
 
 } // namespace cinderline

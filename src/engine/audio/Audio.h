@@ -4,6 +4,7 @@
 #include "engine/audio/Voice.h"
 
 #include <deque>
+#include <span>
 
 namespace cinderline {
 
@@ -41,8 +42,10 @@ private:
     void LoadSome();
     void Advance();
     void Mix();
-    float DuckedGain(const Voice& voice) const;
-    bool IsAudible(std::size_t index) const;
+    /// The playing voices that duck the others on their bus.
+    std::vector<const Voice*> Duckers() const;
+    static float DuckedGain(const Voice& voice, std::span<const Voice* const> duckers);
+    std::vector<bool> Audible() const;
 
     SoundCatalog _catalog;
     std::unique_ptr<AudioOutput> _output;

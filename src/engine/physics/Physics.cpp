@@ -42,14 +42,17 @@ void Physics::FixedStep() {
 }
 
 void Physics::FindContacts(Entry& trigger, std::vector<Contact>& contacts) const {
+    const Vec2 triggerMotion = trigger.Motion();
     for (const Entry& solid : _entries) {
         if (solid.Owner->IsTrigger)
             continue;
-        const Vec2 motion = solid.Motion() - trigger.Motion();
+        const Vec2 motion = solid.Motion() - triggerMotion;
         Shape before = solid.Now;
         before.Center -= motion;
         const auto touch = trigger.Now.Sweep(before, motion);
-        const auto inside = std::find(trigger.Inside.begin(), trigger.Inside.end(), solid.Owner);
+        if (!touch && trigger.Inside.empty())
+            continue;
+        const auto inside = std::ranges::find(trigger.Inside, solid.Owner);
         if (touch && inside == trigger.Inside.end()) {
             trigger.Inside.emplace_back(solid.Owner);
             contacts.push_back({*touch, trigger.Owner, solid.Owner});
