@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "data/StorageManager.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "game/Game.h"
 
 #include <fmt/format.h>
@@ -12,8 +13,10 @@
 namespace cinderline {
 namespace {
 
-/// How often each kind of action comes, out of their sum.
-constexpr int TapWeight = 60;
+/// How often each kind of action comes, out of their sum. Pressing a control on the screen keeps the monkey from
+/// spending its whole run in a screen whose way out is small.
+constexpr int TapWeight = 40;
+constexpr int ControlWeight = 20;
 constexpr int DragWeight = 15;
 constexpr int HoldWeight = 10;
 constexpr int WaitWeight = 14;
@@ -43,18 +46,22 @@ public:
     Monkey(Driver& driver, std::uint64_t seed) : _driver(driver), _random(seed) {}
 
     void Act() {
-        std::discrete_distribution<int> kind({TapWeight, DragWeight, HoldWeight, WaitWeight, AwayWeight});
+        std::discrete_distribution<int> kind(
+            {TapWeight, ControlWeight, DragWeight, HoldWeight, WaitWeight, AwayWeight});
         switch (kind(_random)) {
         case 0:
             _driver.Tap(Place());
             break;
         case 1:
-            _driver.Drag(Place(), Place());
+            _driver.Tap(Control());
             break;
         case 2:
-            _driver.Hold(Place(), Between(0.1, 1));
+            _driver.Drag(Place(), Place());
             break;
         case 3:
+            _driver.Hold(Place(), Between(0.1, 1));
+            break;
+        case 4:
             _driver.Wait(Between(0.1, 3));
             break;
         default:
@@ -68,6 +75,16 @@ private:
     Vec2 Place() {
         const Vec2 pixels{Between(0, ViewSize.x - 1), Between(0, ViewSize.y - 1)};
         return FromPixels(pixels);
+    }
+    /// The middle of a control that can be pressed, or a random place when there is none.
+    Vec2 Control() {
+        std::vector<Vec2> controls;
+        for (const ScreenItem& item : _driver.GetScene().System<CanvasSystem>().List())
+            if (item.IsControl && item.Interactable && !item.Covered)
+                controls.push_back(item.Bounds.Center());
+        if (controls.empty())
+            return Place();
+        return controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(_random)];
     }
 
     Driver& _driver;
