@@ -5,10 +5,13 @@
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
 #include "data/StorageText.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Random.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "platform/Preferences.h"
@@ -86,11 +89,17 @@ struct World {
     Random Dice{1};
     GuidSource Guids{1};
     ContentLibrary Content{CINDERLINE_CONTENT_DIR};
+    SpriteLibrary Sprites{CINDERLINE_ART_DIR};
+    FontLibrary Fonts;
+    Audio Sound{Content, SilentOutput()};
     MemoryPreferences Prefs;
     Provide<Clock> ProvidedClock{Time};
     Provide<Random> ProvidedRandom{Dice};
     Provide<GuidSource> ProvidedGuids{Guids};
     Provide<ContentLibrary> ProvidedContent{Content};
+    Provide<SpriteLibrary> ProvidedSprites{Sprites};
+    Provide<FontLibrary> ProvidedFonts{Fonts};
+    Provide<Audio> ProvidedSound{Sound};
     Provide<Preferences> ProvidedPrefs{Prefs};
     cinderline::Scene Scene;
 
