@@ -115,15 +115,6 @@ void CheckRecord() {
         Mount(mounted, id, fmt::format("ability slot {}", slot));
 }
 
-bool TryTap(Driver& driver, const Target& target) {
-    try {
-        driver.Tap(target);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 bool IsInDepot(Driver& driver) {
     const Game* game = driver.GetScene().Find<Game>();
     return game && game->LevelIndex() == Game::DepotLoaded && driver.CanPress(DepotShown);
@@ -135,12 +126,11 @@ void GoToDepot(Driver& driver) {
         if (driver.Elapsed() > deadline)
             throw std::runtime_error(
                 fmt::format("the depot could not be reached within {} minutes", HomePatience / 60));
-        const bool pressed = std::ranges::any_of(
-            WaysHome, [&](const Target& way) { return driver.CanPress(way) && TryTap(driver, way); });
+        const auto way = std::ranges::find_if(WaysHome, [&](const Target& way) { return driver.CanPress(way); });
+        if (way != WaysHome.end())
+            driver.Tap(*way);
         driver.Wait(AfterPress);
         CheckRecord();
-        if (!pressed)
-            driver.Wait(AfterPress);
     }
 }
 
