@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
+#include "game/FrameRateSampler.h"
 #include "platform/PaymentService.h"
 #include "services/telemetry/BattleStats.h"
 
@@ -173,16 +174,18 @@ private:
 
     // GameFrame.cpp
     void SampleFrameRate();
-    void ResetFrameRate();
 
     // GameFuel.cpp
     Routine TimeUpdater();
     void FuelTick(const std::string& trUid);
+    static bool IsOutOfFuel();
     /// Whole minutes until the next unit of fuel, counted from now; at least 1.
     int MinutesToFuel() const;
 
     // GameLevel.cpp
     Routine LoadLevel(int index);
+    /// Empties the level root, and with it the checkpoints that stood there.
+    void ClearLevelRoot();
     /// Makes the level's scenery and checkpoints. Returns where its save points lie on the progress bar.
     std::vector<int> BuildLevel(const LevelData& data);
     /// Counts the attempt and opens the battle's statistics and telemetry.
@@ -271,16 +274,9 @@ private:
     /// Where the level music stopped, in milliseconds; the next level resumes it there.
     int _lastLevelMusicPosition = 0;
 
-    // Frame-rate sampling (GameFrame.cpp).
-    static constexpr float updateInterval = 1;
-    double accum = 0;
-    int frames = 0;
-    double timeleft = 0;
+    // Frame-rate sampling (GameFrame.cpp), afresh outside a level run.
     double lastSample = 0;
-    double fps = 15;
-    int numberOfFpsReadings = 0;
-    double sumOfFpsReadings = 0;
-    double averageFps = 0;
+    FrameRateSampler _frameRate;
 
     // The train and the depot selection (GameDepot.cpp).
     Handle<cinderline::Train> _train;

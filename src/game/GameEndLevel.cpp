@@ -137,7 +137,7 @@ Routine Game::LeaveLevel() {
         CelvoManager::Instance().SendBattleEnd(_battleUid, false, GetBattleStats());
         _battleEndSent = true;
     }
-    if (player.GetCurrency(CurrencyType::Fuel) == 0)
+    if (IsOutOfFuel())
         LogOutOfFuel(data);
     if (_isWin)
         RecordWin(level, firstCompletion);
@@ -261,7 +261,7 @@ BattleStats Game::GetBattleStats() const {
     stats.totalAbilitiesUsed = _battleTotalAbilitiesUsed;
     stats.abilities = _battleAbilities;
     stats.totalDamage = static_cast<int>(_battleTotalDamage);
-    stats.avgFps = static_cast<int>(averageFps);
+    stats.avgFps = static_cast<int>(_frameRate.averageFps);
     return stats;
 }
 
@@ -271,10 +271,8 @@ Routine Game::LoadDepot(UICommand command) {
     co_await Controller->FadeIn();
 
     const ConfigData& config = *LoadManager::Config();
-    LevelRoot->DestroyChildren();
+    ClearLevelRoot();
     Instantiate(config.depotPrefab, *LevelRoot);
-    _checkPoints.clear();
-    _endPoint = nullptr;
     _startPoint = {static_cast<float>(config.depotStartPoint.Distance), config.depotStartPoint.yPosition};
     FindParallaxes();
     _abilityBottomRegion = nullptr;

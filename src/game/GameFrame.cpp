@@ -33,35 +33,10 @@ void Game::LateUpdate() {
 void Game::SampleFrameRate() {
     const double now = RealTime();
     const double dt = now - std::exchange(lastSample, now);
-    if (!IsLevelLoaded() || !_isStarted) {
-        ResetFrameRate();
-        return;
-    }
-    // A frame that took no time says nothing about the rate.
-    if (dt <= 0)
-        return;
-    ++frames;
-    timeleft -= dt;
-    accum += 1 / dt;
-    if (timeleft > 0)
-        return;
-    fps = accum / frames;
-    ++numberOfFpsReadings;
-    sumOfFpsReadings += fps;
-    averageFps = sumOfFpsReadings / numberOfFpsReadings;
-    timeleft = updateInterval;
-    accum = 0;
-    frames = 0;
-}
-
-void Game::ResetFrameRate() {
-    numberOfFpsReadings = 0;
-    sumOfFpsReadings = 0;
-    averageFps = 0;
-    // An interval left unfinished by the last level is not part of the next.
-    timeleft = 0;
-    accum = 0;
-    frames = 0;
+    if (IsLevelLoaded() && _isStarted)
+        _frameRate.Add(dt);
+    else
+        _frameRate = {};
 }
 
 } // namespace cinderline

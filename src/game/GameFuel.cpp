@@ -34,6 +34,9 @@ void Game::FuelTick(const std::string& trUid) {
     const DateTime now = Now();
     if (fuel >= config.maxFuel) {
         player.LastFuel = now + FullTankGrace;
+    } else if (player.LastFuel > now + FullTankGrace) {
+        // The clock was set back: the period starts over, rather than the fuel stopping until the clock is back there.
+        player.LastFuel = now;
     } else {
         const double minutes = Minutes(now - player.LastFuel).count();
         const int period = config.addFuelMinutes;
@@ -51,11 +54,17 @@ void Game::FuelTick(const std::string& trUid) {
     StorageManager::SaveStorage();
 }
 
+bool Game::IsOutOfFuel() {
+    // A record that was written with less than none has none.
+    return StorageManager::Player().GetCurrency(CurrencyType::Fuel) <= 0;
+}
+
 int Game::MinutesToFuel() const {
     // Worked out now rather than at the timer's last tick, which may be up to a minute old.
     const ConfigData& config = *LoadManager::Config();
     const double waited = Minutes(Now() - StorageManager::Player().LastFuel).count();
-    return std::max(static_cast<int>(std::ceil(config.addFuelMinutes - waited)), 1);
+    // Never longer than a period: a clock set back since the last tick has not yet started the period over.
+    return std::clamp(static_cast<int>(std::ceil(config.addFuelMinutes - waited)), 1, config.addFuelMinutes);
 }
 
 } // namespace cinderline

@@ -33,7 +33,7 @@ bool Game::StartGame() {
     if (_isStarted)
         return false;
     Player& player = StorageManager::Player();
-    if (IsTutorialDone() && player.GetCurrency(CurrencyType::Fuel) <= 0) {
+    if (IsTutorialDone() && IsOutOfFuel()) {
         if (const BonusData* bonus = StorageManager::GetBonus(BonusType::OutOfFuel))
             Controller->ShowBonusPopup(*bonus);
         else
@@ -85,10 +85,15 @@ Routine Game::LoadLevel(int index) {
     co_await Controller->FadeOut();
 }
 
-std::vector<int> Game::BuildLevel(const LevelData& data) {
+void Game::ClearLevelRoot() {
     LevelRoot->DestroyChildren();
-    Instantiate(data.levelPrefab, *LevelRoot);
     _checkPoints.clear();
+    _endPoint = nullptr;
+}
+
+std::vector<int> Game::BuildLevel(const LevelData& data) {
+    ClearLevelRoot();
+    Instantiate(data.levelPrefab, *LevelRoot);
     AddCheckPoint(data.startPointPrefab, data.startPoint.Distance);
     _startPoint = {static_cast<float>(data.startPoint.Distance), data.startPoint.yPosition};
     FindParallaxes();

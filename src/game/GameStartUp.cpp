@@ -147,9 +147,7 @@ Routine Game::LoadGame(bool fullReset) {
 }
 
 void Game::ClearWorld() {
-    LevelRoot->DestroyChildren();
-    _checkPoints.clear();
-    _endPoint = nullptr;
+    ClearLevelRoot();
     ReleaseTrain();
     KillAllEnemies();
 }

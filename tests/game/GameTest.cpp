@@ -4,12 +4,19 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "engine/widgets/UiRect.h"
 #include "game/VeteranRecord.h"
 #include "services/SoundManager.h"
 #include "support/GameRun.h"
+#include "support/LoopbackBackend.h"
+#include "support/NotificationDesk.h"
+#include "ui/UIController.h"
+#include "ui/widgets/UILoadingScreen.h"
 #include "world/DamageSlot.h"
 #include "world/train/Carriage.h"
 #include "world/train/Train.h"
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -47,6 +54,89 @@ TEST(GameStartUp, QuittingOnceTheRecordsHaveLoadedButNotTheSavedGameKeepsTheSave
     ASSERT_EQ(ThePlayer().TutorialStep(), 0) << "the saved game was read in the same frame; the window was missed";
     run.Quit();
     EXPECT_EQ(SavedText(run), saved);
+}
+
+TEST(GameStartUp, TheLoadingBarFillsTenPercentARecordKindThenByTheStagesOfStartUp) {
+    GameRun run(Veteran());
+    const UILoadingScreen& screen = *run.TheGame().Controller->LoadingScreen;
+    std::vector<int> filled;
+    const auto look = [&] {
+        const int width = static_cast<int>(screen.ProgressBar->Bar1->SizeDelta().x);
+        if (filled.empty() || filled.back() != width) {
+            filled.push_back(width);
+            EXPECT_EQ(screen.Button->GetNode().IsActive(), width == 100) << "the start button at " << width << " %";
+        }
+    };
+    look();
+    ASSERT_TRUE(run.RunUntil([&] {
+        look();
+        return run.TheGame().AllLoaded();
+    }));
+    look();
+    // Eight kinds of configuration records, then the record and the sounds, then the backend.
+    EXPECT_THAT(filled, testing::ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 85, 90, 100));
+}
+
+TEST(GameStartUp, ABackendThatDoesNotAnswerInFiveSecondsIsToldAsAFailedStepAndTheGameGoesOn) {
+    LoopbackBackend server;
+    server.GoAway();
+    GameRun run(Veteran());
+    // The settings are read when the game starts.
+    run.Quit();
+    std::ofstream(run.Data.Path() / "settings.json")
+        << nlohmann::json{{"backendEndpoint", server.Endpoint()}, {"backendSecret", LoopbackBackend::Secret}}.dump();
+    run.Start();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }, 10));
+    run.Run(3);
+
+    server.ComeBack();
+    const auto connectSteps = [&] {
+        std::vector<nlohmann::json> steps;
+        for (const nlohmann::json& event : server.Events())
+            if (event["type"] == "ClientLoadingStepBiEvent" && event["standartContexts"]["stepName"] == "CelvoConnect")
+                steps.push_back(event["standartContexts"]);
+        return steps;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        run.Step();
+        return connectSteps().size() == 2;
+    }));
+    // Told from the 90 % mark: the five seconds waited, then the connection that came three seconds after them.
+    EXPECT_EQ(connectSteps()[0]["stepResult"], 0);
+    EXPECT_EQ(connectSteps()[0]["stepTime"], 5.0);
+    EXPECT_EQ(connectSteps()[1]["stepResult"], 1);
+    EXPECT_GE(connectSteps()[1]["stepTime"], 8.0);
+    std::vector<std::string> handedOver;
+    for (const nlohmann::json& event : server.Events())
+        handedOver.push_back(event["type"]);
+    EXPECT_THAT(handedOver, testing::IsSupersetOf({"ClientUserSignInBiEvent", "ClientLoadingStepBiEvent"}));
+    run.Quit();
+}
+
+TEST(GameLifecycle, ComingBackThroughANotificationTellsWhichOneByItsNumber) {
+    GameRun run(Veteran());
+    NotificationDesk desk;
+    run.ToDepot();
+    ThePlayer().SetCurrency(0, CurrencyType::Fuel);
+    ThePlayer().LastFuel = Now();
+    run.GetScene().SetAppPaused(true);
+    for (int minute = 0; minute < 180 && desk.Shown.empty(); ++minute) {
+        run.Time.Advance(60);
+        desk.Schedule.Poll(true);
+    }
+    ASSERT_FALSE(desk.Shown.empty());
+    const auto [id, shown] = desk.Shown.front();
+    ASSERT_EQ(shown.IntentData, "OneFuelRecovered");
+    desk.Click = NotificationIntent{.Id = id, .IntentData = shown.IntentData};
+    ASSERT_TRUE(desk.Schedule.Poll(true));
+
+    run.GetScene().SetAppPaused(false);
+    ASSERT_TRUE(run.RunUntil([&] { return !run.Events("PushSent").empty(); }, 5));
+    const auto pushes = run.Events("PushSent");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes.front()["standartContexts"]["pushType"], static_cast<int>(PushType::OneFuelRecovered));
+    // The desk's schedule is the game's only while the desk lives.
+    run.Quit();
 }
 
 struct FuelTick {
@@ -116,6 +206,24 @@ TEST(GameFuel, NoFuelShowsTheWaitUntilTheNextUnitAsItIsNow) {
         EXPECT_TRUE(Shows(run, "try after " + std::to_string(wait) + " minutes")) << "fuel " << fuel;
         EXPECT_FALSE(run.TheGame().IsStarted());
     }
+}
+
+TEST(GameFuel, AClockSetBackStartsThePeriodOverRatherThanStoppingTheFuel) {
+    GameRun run(Veteran());
+    run.Fps = 10;
+    run.ToDepot();
+    ThePlayer().SetCurrency(0, CurrencyType::Fuel);
+    ThePlayer().CompleteBonus("YardCrewFuel");
+    const DateTime ahead = Now() + std::chrono::hours{24};
+    ThePlayer().LastFuel = ahead;
+    const int period = LoadManager::Config()->addFuelMinutes;
+    EXPECT_FALSE(run.TheGame().StartGame());
+    run.Step();
+    EXPECT_TRUE(Shows(run, "try after " + std::to_string(period) + " minutes"));
+
+    ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().LastFuel != ahead; }, 61));
+    EXPECT_EQ(ThePlayer().GetCurrency(CurrencyType::Fuel), 0);
+    ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().GetCurrency(CurrencyType::Fuel) == 1; }, period * 60 + 61));
 }
 
 TEST(GameDepot, ALocomotiveThatCannotBeUsedFallsBackToTheBaseTrain) {

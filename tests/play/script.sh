@@ -18,6 +18,8 @@ trap 'rm -rf "$data"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 # jq over every telemetry event as one array, e.g.: telemetry '[.[] | select(.type == "ClientBattleEndBiEvent")] | length'
 telemetry() { jq -r -s "$1" "$data/telemetry.jsonl"; }
+# jq over every analytics event as one array, e.g.: analytics '[.[] | select(.name == "fb_mobile_level_start")] | length'
+analytics() { jq -r -s "$1" "$data/analytics.jsonl"; }
 # jq over the saved game, e.g.: record '.Player.TotalBattles'
 record() { jq '.Storage | fromjson' "$data/prefs.json" | jq -r "$1"; }
 # NAME ACTUAL EXPECTED
