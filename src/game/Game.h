@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
+#include "game/EquipShortfall.h"
 #include "game/FrameRateSampler.h"
 #include "platform/PaymentService.h"
 #include "services/telemetry/BattleStats.h"
@@ -149,6 +150,8 @@ public:
     /// Whether the equipment help is shown before the roadmap: once a player level and run, when the train is below
     /// the help's minimums for the next level.
     bool CheckTrainEquip();
+    /// What the last `CheckTrainEquip` found short; nothing when it returned false.
+    const EquipShortfall& LastEquipShortfall() const { return _equipShortfall; }
 
 private:
     /// The ability slots of the depot and the battle.
@@ -289,6 +292,7 @@ private:
     std::vector<Handle<Parallax>> _parallaxes;
     /// The player levels for which the equipment help has been shown in this run.
     std::vector<int> _equipHelp;
+    EquipShortfall _equipShortfall;
 
     // The economy (GameEconomy.cpp).
     /// The offer that the player last chose to buy; a completed purchase of another offer grants nothing.

@@ -255,6 +255,7 @@ void Game::ApplyAbility(const ItemPtr& item, UIAbility& ability) {
 }
 
 bool Game::CheckTrainEquip() {
+    _equipShortfall = {};
     if (!IsTutorialDone() || !_train)
         return false;
     const Player& player = StorageManager::Player();
@@ -273,21 +274,24 @@ bool Game::CheckTrainEquip() {
             if (const Weapon* weapon = slot->GetWeapon(); weapon && !weapon->IsWindow())
                 damage += weapon->Dps();
     }
-    bool needsHelp = damage < entry->minDps || armor < entry->minArmor;
+    _equipShortfall = {.Damage = damage < entry->minDps, .Armor = armor < entry->minArmor};
 
     std::vector<ItemPtr> equipped;
     for (const auto& ability : Controller->Abilities())
         if (ability && ability->Item() && ability->Item()->Id > Item::NewId)
             equipped.push_back(ability->Item());
     for (const AbilityEquipHelpData& wanted : entry->abilities) {
-        if (needsHelp || !wanted.ability)
+        if (_equipShortfall.Any() || !wanted.ability)
             continue;
         const auto found = std::ranges::find(equipped, wanted.ability->dataId, &Item::DataId);
-        needsHelp = found == equipped.end() || (*found)->Level < wanted.minLevel;
+        const bool missing = found == equipped.end();
+        if (missing || (*found)->Level < wanted.minLevel)
+            _equipShortfall = {.Ability = wanted.ability, .AbilityMissing = missing, .AbilityLevel = wanted.minLevel};
     }
-    if (needsHelp)
-        _equipHelp.push_back(player.Level());
-    return needsHelp;
+    if (!_equipShortfall.Any())
+        return false;
+    _equipHelp.push_back(player.Level());
+    return true;
 }
 
 } // namespace cinderline

@@ -1,5 +1,6 @@
 #include "platform/SandboxPaymentService.h"
 
+#include <utility>
 #include <vector>
 
 namespace cinderline {
@@ -29,6 +30,8 @@ void SandboxPaymentService::Poll() {
     });
     for (const auto& order : answered) {
         const PurchaseRequest& request = order->Request;
+        if (order->Answer == State::Confirmed && std::exchange(_failNext, false))
+            order->Answer = State::Failed;
         if (order->Answer == State::Confirmed)
             order->Completed({.ProductId = request.ProductId,
                               .StoreTransactionId = "sandbox-" + request.TransactionUid,

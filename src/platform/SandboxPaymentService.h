@@ -17,6 +17,9 @@ public:
 
     /// Ends the oldest purchase that the player has answered.
     void Poll();
+    /// The next purchase that the player confirms fails, as a store that cannot reach its server would. For tests
+    /// that show what the player sees then.
+    void FailNextPurchase() { _failNext = true; }
 
 private:
     enum class State { Asking, Confirmed, Canceled, Failed };
@@ -29,6 +32,7 @@ private:
 
     std::deque<std::shared_ptr<Order>> _orders;
     ConfirmationSheet _sheet;
+    bool _failNext = false;
 };
 
 } // namespace cinderline

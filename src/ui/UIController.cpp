@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/Game.h"
+#include "game/TutorialSteps.h"
 #include "services/CelvoManager.h"
 #include "services/SoundManager.h"
 #include "ui/battle/AbilityDrop.h"
@@ -32,7 +33,6 @@
 namespace cinderline {
 namespace {
 
-constexpr int TutorialDone = 1000;
 /// Lets the menu's own sound and look settle before the game stands still.
 constexpr float PauseDelay = 0.2f;
 /// The equip reminder stands over the depot's screens and the top bar.
@@ -174,7 +174,7 @@ void UIController::OnUICommand(UICommand command, int param) {
         Unequip();
         break;
     case UICommand::ShowStore:
-        if (_depotState != DepotState::Level && StorageManager::Player().TutorialStep() >= TutorialDone) {
+        if (_depotState != DepotState::Level && IsTutorialDone()) {
             SoundManager::Instance().Click();
             ShowStorePopup(param, true);
         }
@@ -300,7 +300,7 @@ void UIController::ShowTimeShift(bool value) {
 
 void UIController::OnPause(bool pause) {
     UIMenuPanel& menu = *TopPanel->MenuPanel;
-    if (_depotState != DepotState::Level || StorageManager::Player().TutorialStep() < TutorialDone) {
+    if (_depotState != DepotState::Level || !IsTutorialDone()) {
         menu.Pause->SetEnabled(false);
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "services/SoundManager.h"
 #include "ui/battle/UIAbilitiesPanel.h"
+#include "ui/depot/EquipAdvice.h"
 #include "ui/depot/UIDepotFastPanel.h"
 #include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIDepotLeftPanel.h"
@@ -149,7 +150,7 @@ void UIController::ShowHelpEquipPopup(int order) {
     OpenPopup(false);
     if (Canvas* canvas = HelpEquipPopup->GetNode().GetInParents<Canvas>())
         canvas->SetSortingOrder(order);
-    HelpEquipPopup->Show("", "");
+    HelpEquipPopup->Show("", EquipAdvice(Game->LastEquipShortfall()));
 }
 
 void UIController::OnHelpEquipPopupResult([[maybe_unused]] bool result) {

@@ -85,7 +85,7 @@ void UIController::ShowBuyPopup(const ItemPtr& item) {
     _storePopupFunc = {};
     _popupItem = item;
     OpenPopup(false);
-    BuyPopup->Show(StorageManager::Player().Level(), *item);
+    BuyPopup->Show(StorageManager::Player().Level(), item);
 }
 
 void UIController::OnBuyPopupResult(bool result) {
@@ -118,7 +118,7 @@ void UIController::ShowUpgradePopup(const ItemPtr& item, std::function<void()> f
     _popupItem = item;
     _popupFunc = std::move(func);
     SetIsInput(false);
-    UpgradePopup->Show(StorageManager::Player().Level(), *item);
+    UpgradePopup->Show(StorageManager::Player().Level(), item);
 }
 
 void UIController::OnUpgradePopupResult(bool result) {
@@ -178,7 +178,7 @@ void UIController::OnStorePopupResult(const StoreData* data) {
         _popupItem = std::make_shared<Item>(
             Item{.Id = Item::NewId, .Type = ItemType::Shop, .DataId = data->dataId, .Data = data});
         OpenPopup(false);
-        BuyPopup->Show(StorageManager::Player().Level(), *_popupItem);
+        BuyPopup->Show(StorageManager::Player().Level(), _popupItem);
         return;
     }
     PlaySound(&SoundManager::PopupHideEmitter);

@@ -5,6 +5,7 @@
 #include "platform/DeviceInformation.h"
 #include "platform/JsonLinesFile.h"
 #include "platform/PaymentService.h"
+#include "platform/SandboxPaymentService.h"
 #include "platform/UrlOpener.h"
 #include "support/Stage.h"
 #include "support/TempDir.h"
@@ -117,6 +118,21 @@ TEST_F(PlatformTest, WithoutASheetTheSandboxRefusesAPurchaseNobodyAgreedTo) {
     orders.Buy("gems", "a");
     platform.Poll();
     EXPECT_THAT(orders.Ended, ElementsAre("a failed"));
+}
+
+TEST_F(PlatformTest, ASandboxToldToFailFailsTheNextConfirmedPurchaseOnly) {
+    Platform platform = Start();
+    SandboxOrders orders;
+    orders.ShowSheet();
+    dynamic_cast<SandboxPaymentService&>(Provided<PaymentService>()).FailNextPurchase();
+    orders.Buy("gems", "a");
+    orders.Buy("gems", "b");
+    orders.Buy("gems", "c");
+    orders.Answers[0](false);
+    orders.Answers[1](true);
+    orders.Answers[2](true);
+    platform.Poll();
+    EXPECT_THAT(orders.Ended, ElementsAre("a canceled", "b failed", "gems 4.99 USD c sandbox-c"));
 }
 
 TEST_F(PlatformTest, OpensNeitherFilesNorOptionsAsAddresses) {

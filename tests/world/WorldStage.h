@@ -4,6 +4,10 @@
 #include "data/StorageManager.h"
 #include "data/records/EnemyData.h"
 #include "engine/render/DrawGroup.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "support/GameData.h"
 #include "support/SilentAudio.h"
 #include "support/UiStage.h"
@@ -14,6 +18,9 @@
 #include "world/weapons/Weapon.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace cinderline {
 
@@ -85,6 +92,20 @@ struct WorldStage : testing::Test, StageWith<UiArt, GameData, SilentAudio> {
         for (const BaseObject* object : Field->GetAllInChildren<BaseObject>())
             out.push_back(object->GetNode().Name());
         return out;
+    }
+
+    /// With CINDERLINE_SHOTS set to a folder, leaves there a picture of the world under its canvases, as `name`.png.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("CINDERLINE_SHOTS");
+        if (!folder)
+            return;
+        SoftwareTarget picture;
+        Painter painter(picture);
+        painter.Begin();
+        WorldRenderer().Draw(Root(), painter);
+        World.System<CanvasSystem>().Draw(painter);
+        painter.Flush();
+        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
 
     static int CountNodes(const Node& node) {

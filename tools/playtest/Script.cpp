@@ -2,6 +2,9 @@
 
 #include "Driver.h"
 
+#include "engine/core/Provided.h"
+#include "platform/SandboxPaymentService.h"
+
 #include <fmt/format.h>
 
 #include <iomanip>
@@ -50,12 +53,15 @@ void RunStep(const std::string& step, std::istream& words, Driver& driver) {
         driver.Away(Next<double>(words, "MINUTES"));
     } else if (step == "fault") {
         driver.Fault();
+    } else if (step == "fail-purchase") {
+        dynamic_cast<SandboxPaymentService&>(Provided<PaymentService>()).FailNextPurchase();
     } else if (step == "screen") {
         std::cout << driver.DescribeScreen();
     } else if (step == "shot") {
         driver.Shot(Next<std::string>(words, "FILE.png"));
     } else {
-        throw std::runtime_error("the steps are wait, until, tap, hold, drag, away, fault, screen and shot");
+        throw std::runtime_error(
+            "the steps are wait, until, tap, hold, drag, away, fault, fail-purchase, screen and shot");
     }
     if (std::string extra; words >> extra)
         throw std::runtime_error(fmt::format("\"{}\" is one word too many", extra));

@@ -12,6 +12,14 @@ namespace cinderline {
 
 namespace {
 
+/// Less than this out of sight is no reason to say that the list goes on.
+constexpr float HiddenEnough = 8;
+
+void ShowWhen(const Handle<Node>& cue, bool shown) {
+    if (cue && cue->IsActive() != shown)
+        cue->SetActive(shown);
+}
+
 const ShopData* ShopRecord(const ItemPtr& item) {
     return item ? item->DataAs<ShopData>() : nullptr;
 }
@@ -27,6 +35,13 @@ CINDERLINE_COMPONENT(UIDepotItemsV2Panel);
 void UIDepotItemsV2Panel::Describe(Fields& fields) {
     fields.Required("ItemPrefab", ItemPrefab);
     fields.Required("Scroll", Scroll);
+    fields("MoreBefore", MoreBefore);
+    fields("MoreAfter", MoreAfter);
+}
+
+void UIDepotItemsV2Panel::LateUpdate() {
+    ShowWhen(MoreBefore, Scroll->Offset() > HiddenEnough);
+    ShowWhen(MoreAfter, Scroll->Range() - Scroll->Offset() > HiddenEnough);
 }
 
 void UIDepotItemsV2Panel::Initialize() {

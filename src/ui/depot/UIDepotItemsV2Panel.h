@@ -17,6 +17,9 @@ public:
     /// A row's template; its root holds a `UIItemV2`.
     TemplateRef ItemPrefab;
     Handle<ScrollView> Scroll;
+    /// Shown while the list runs on out of sight before its first visible row, or after its last; may be absent.
+    Handle<Node> MoreBefore;
+    Handle<Node> MoreAfter;
     /// A row was selected, by a tap or by a select call.
     Event<const ItemPtr&> OnItemSelected;
 
@@ -44,6 +47,7 @@ public:
     const std::vector<UIItemV2*>& Rows() const { return _uiItems; }
 
     void Describe(Fields& fields) override;
+    void LateUpdate() override;
 
 private:
     static constexpr int InitialPoolSize = 15;

@@ -1,8 +1,8 @@
 #include "ui/depot/UIDepotScreen.h"
 
-#include "data/StorageManager.h"
 #include "data/records/ShopData.h"
 #include "engine/content/ComponentType.h"
+#include "game/TutorialSteps.h"
 #include "ui/battle/UIAbilitiesPanel.h"
 #include "ui/depot/UIDepotFastPanel.h"
 #include "ui/depot/UIDepotItemsV2Panel.h"
@@ -16,8 +16,6 @@
 namespace cinderline {
 
 namespace {
-
-constexpr int TutorialDone = 1000;
 
 void Show(const Handle<cinderline::Button>& button, bool shown) {
     button->GetNode().SetActive(shown);
@@ -88,7 +86,7 @@ void UIDepotScreen::LeftPanelState(DepotState state, BaseObject* bo, [[maybe_unu
         FastPanel->SetEnabled(false);
         ItemsPanel->SetEnabled(true);
         AbilitiesPanel->SetEnabled(true);
-        AbilitiesPanel->DarkImage->GetNode().SetActive(StorageManager::Player().TutorialStep() >= TutorialDone);
+        AbilitiesPanel->DarkImage->GetNode().SetActive(IsTutorialDone());
         return;
     }
 

@@ -1,8 +1,8 @@
 #include "ui/depot/UIItemV2.h"
 
-#include "data/Helper.h"
 #include "data/records/ShopData.h"
 #include "engine/content/ComponentType.h"
+#include "ui/widgets/UIPricePanel.h"
 
 #include <fmt/format.h>
 
@@ -63,8 +63,7 @@ void UIItemV2::SetLocked(bool value) {
 void UIItemV2::HideDetails() {
     Show(Back1, false);
     Show(Back2, false);
-    Show(Price, false);
-    Show(PriceBack, false);
+    HidePrice();
     Show(Level, false);
     Show(LevelBack, false);
     Show(Count, false);
@@ -104,19 +103,27 @@ void UIItemV2::SetItem(int playerLevel, const ItemPtr& item) {
     Show(Back1, owned);
     Show(Back2, shopEntry && !locked);
 
-    const bool priced = shopEntry && !data->prices.empty() && data->prices.front().value > 0;
-    if (priced && Price) {
-        const CurrencyData& price = data->prices.front();
-        Price->SetText(fmt::format("<sprite={}>{}", price.currency == CurrencyType::Soft ? 0 : 1,
-                                   Helper::MoneyToString(price.value)));
-    }
-    Show(Price, priced);
-    Show(PriceBack, priced);
+    if (shopEntry && !data->prices.empty() && data->prices.front().value > 0)
+        ShowPrice(data->prices.front());
+    else
+        HidePrice();
 
     if (Count && owned && item->FakeCount > 1) {
         Count->SetText(fmt::format("x{}", item->FakeCount));
         Show(Count, true);
     }
+}
+
+void UIItemV2::ShowPrice(const CurrencyData& price) {
+    if (Price)
+        Price->SetText(PriceText(price));
+    Show(Price, true);
+    Show(PriceBack, true);
+}
+
+void UIItemV2::HidePrice() {
+    Show(Price, false);
+    Show(PriceBack, false);
 }
 
 void UIItemV2::ReInit() {

@@ -8,7 +8,10 @@
 
 namespace cinderline {
 
-/// One item in the depot: a row of the item list, or a tile of the quick panel. The optional parts may be absent.
+struct CurrencyData;
+
+/// One item: a row of the depot's item list, a tile of its quick panel, or the card of a buy or upgrade question.
+/// The optional parts may be absent.
 class UIItemV2 final : public UIScreen {
 public:
     Handle<cinderline::Button> Button;
@@ -43,6 +46,9 @@ public:
 
     /// Shows the item as the player of that level sees it.
     void SetItem(int playerLevel, const ItemPtr& item);
+    /// Puts a price on the item, for one that is about to be bought or raised a level.
+    void ShowPrice(const CurrencyData& price);
+    void HidePrice();
     /// Hidden, deselected, with nothing on it.
     void ReInit() override;
 

@@ -1,12 +1,12 @@
 #include "ui/popups/UIBuyPopup.h"
 
+#include "data/Helper.h"
 #include "data/records/ShopData.h"
 #include "data/records/StoreData.h"
 #include "engine/content/ComponentType.h"
+#include "ui/depot/UIItemV2.h"
 #include "ui/popups/ItemStats.h"
-#include "ui/popups/UIItemCard.h"
 #include "ui/store/UIStoreItem.h"
-#include "ui/widgets/UIPricePanel.h"
 
 #include <fmt/format.h>
 
@@ -31,20 +31,21 @@ void UIBuyPopup::Describe(Fields& fields) {
     fields("About", About);
 }
 
-void UIBuyPopup::Show(int playerLevel, const cinderline::Item& item) {
-    if (item.DataAs<ShopData>())
+void UIBuyPopup::Show(int playerLevel, const ItemPtr& item) {
+    if (item && item->DataAs<ShopData>())
         ShowCatalogueItem(playerLevel, item);
-    else if (const auto* pack = item.DataAs<StoreData>())
+    else if (const auto* pack = item ? item->DataAs<StoreData>() : nullptr)
         ShowPack(playerLevel, *pack);
     SetEnabled(true);
 }
 
-void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item) {
-    const auto& data = *item.DataAs<ShopData>();
+void UIBuyPopup::ShowCatalogueItem(int playerLevel, const ItemPtr& item) {
+    const auto& data = *item->DataAs<ShopData>();
     Header->SetText(data.title);
     Item->SetEnabled(true);
     Item->SetItem(playerLevel, item);
-    Item->Price->SetEnabled(true);
+    if (!data.prices.empty())
+        Item->ShowPrice(data.prices.front());
     HardItem->SetEnabled(false);
     SoftItem->SetEnabled(false);
     if (PackNote)
@@ -54,13 +55,14 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const cinderline::Item& item
         About->SetText(data.description);
     }
     Description->GetNode().SetActive(true);
-    Description->SetText(StatOf(data, false).At(item.Level));
+    Description->SetText(StatOf(data, false).At(item->Level));
     const bool locked = playerLevel < data.minPlayerLevel;
     SetLocked(locked, fmt::format("complete Level {} to unlock", data.minPlayerLevel));
 }
 
 void UIBuyPopup::ShowPack(int playerLevel, const StoreData& pack) {
-    Header->SetText(fmt::format(fmt::runtime(pack.title), PackAmount(playerLevel, pack)));
+    // In the game's money format, as the pack's own tile shows the amount.
+    Header->SetText(fmt::format(fmt::runtime(pack.title), Helper::MoneyToString(PackAmount(playerLevel, pack))));
     Item->SetEnabled(false);
     const bool hard = dynamic_cast<const HardPackData*>(&pack) != nullptr;
     const bool softOrFuel =

@@ -6,14 +6,14 @@
 
 namespace cinderline {
 
-class UIItemCard;
+class UIItemV2;
 class UIStoreItem;
 struct StoreData;
 
 /// Asks before a catalogue item or a store pack is bought.
 class UIBuyPopup final : public UIDialogPopup {
 public:
-    Handle<UIItemCard> Item;
+    Handle<UIItemV2> Item;
     /// A hard-currency pack is shown in the one, a soft-currency or fuel pack in the other.
     Handle<UIStoreItem> HardItem;
     Handle<UIStoreItem> SoftItem;
@@ -24,12 +24,12 @@ public:
     /// A catalogue item's own description; hidden for packs.
     Handle<Text> About;
 
-    void Show(int playerLevel, const cinderline::Item& item);
+    void Show(int playerLevel, const ItemPtr& item);
 
     void Describe(Fields& fields) override;
 
 private:
-    void ShowCatalogueItem(int playerLevel, const cinderline::Item& item);
+    void ShowCatalogueItem(int playerLevel, const ItemPtr& item);
     void ShowPack(int playerLevel, const StoreData& pack);
     void SetLocked(bool locked, const std::string& text);
 };

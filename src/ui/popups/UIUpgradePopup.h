@@ -6,7 +6,7 @@
 
 namespace cinderline {
 
-class UIItemCard;
+class UIItemV2;
 
 /// Asks before an owned item is raised a level: the item now, the arrow, the item at the next level and its price.
 class UIUpgradePopup final : public UIDialogPopup {
@@ -14,13 +14,13 @@ public:
     Handle<Text> Description2;
     Handle<Text> Stat1;
     Handle<Text> Stat2;
-    Handle<UIItemCard> Item;
-    Handle<UIItemCard> Item2;
+    Handle<UIItemV2> Item;
+    Handle<UIItemV2> Item2;
     Handle<Node> Arrow;
     Handle<Image> Lock;
     Handle<Text> LockText;
 
-    void Show(int playerLevel, const cinderline::Item& item);
+    void Show(int playerLevel, const ItemPtr& item);
 
     void Describe(Fields& fields) override;
 };

@@ -3,18 +3,11 @@
 #include "data/Helper.h"
 #include "data/records/StoreData.h"
 #include "engine/content/ComponentType.h"
+#include "ui/widgets/UIPricePanel.h"
 
 #include <fmt/format.h>
 
 namespace cinderline {
-namespace {
-
-// Places among the theme's inline sprites.
-constexpr int SoftIcon = 0;
-constexpr int HardIcon = 1;
-constexpr int FuelIcon = 2;
-
-} // namespace
 
 CINDERLINE_COMPONENT(UIStoreItem);
 
@@ -31,19 +24,19 @@ int PackAmount(int playerLevel, const StoreData& data) {
 std::string PackAmountText(int playerLevel, const StoreData& data) {
     const int amount = PackAmount(playerLevel, data);
     if (dynamic_cast<const SoftPackData*>(&data))
-        return fmt::format("<sprite={}> {}", SoftIcon, Helper::MoneyToString(amount));
+        return fmt::format("<sprite={}> {}", InlineSprite::Soft, Helper::MoneyToString(amount));
     if (dynamic_cast<const HardPackData*>(&data))
-        return fmt::format("<sprite={}> {}", HardIcon, Helper::MoneyToString(amount));
+        return fmt::format("<sprite={}> {}", InlineSprite::Hard, Helper::MoneyToString(amount));
     if (dynamic_cast<const FuelPackData*>(&data))
-        return fmt::format("<sprite={}> {}", FuelIcon, amount);
+        return fmt::format("<sprite={}> {}", InlineSprite::Fuel, amount);
     return "";
 }
 
 std::string PackPriceText(const StoreData& data) {
-    const std::string amount = Helper::MoneyToString(data.price.value);
     if (data.price.currency == CurrencyType::Real)
-        return "$ " + amount;
-    return fmt::format("<sprite={}>{}", HardIcon, amount);
+        return "$ " + Helper::MoneyToString(data.price.value);
+    // Packs not sold for real money are priced in hard currency.
+    return PriceText({data.price.value, CurrencyType::Hard});
 }
 
 void UIStoreItem::Describe(Fields& fields) {

@@ -1,8 +1,8 @@
 #include "ui/top/UITopPanel.h"
 
 #include "data/Helper.h"
-#include "data/StorageManager.h"
 #include "engine/content/ComponentType.h"
+#include "game/TutorialSteps.h"
 #include "services/SoundManager.h"
 #include "ui/battle/UICarriagesPanel.h"
 #include "ui/top/UICurrencyPanel.h"
@@ -13,8 +13,6 @@
 
 namespace cinderline {
 namespace {
-
-constexpr int TutorialDone = 1000;
 
 /// How the bar looks in each view.
 struct BarLook {
@@ -77,7 +75,7 @@ void UITopPanel::SetState(DepotState state, int level) {
         MenuPanel->BackButton->GetNode().SetActive(look.BackButton);
         CarriagesPanel->SetEnabled(look.Carriages);
     }
-    const bool tutorialDone = StorageManager::Player().TutorialStep() >= TutorialDone;
+    const bool tutorialDone = IsTutorialDone();
     if (tutorialDone)
         OfferPanel->SetState(state);
     MenuPanel->DepotButton->GetNode().SetActive(state == DepotState::Level && tutorialDone);

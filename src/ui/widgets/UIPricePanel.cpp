@@ -7,13 +7,11 @@
 #include <fmt/format.h>
 
 namespace cinderline {
-namespace {
 
-// Places among the theme's inline sprites.
-constexpr int SoftIcon = 0;
-constexpr int HardIcon = 1;
-
-} // namespace
+std::string PriceText(const CurrencyData& price) {
+    const int icon = price.currency == CurrencyType::Soft ? InlineSprite::Soft : InlineSprite::Hard;
+    return fmt::format("<sprite={}>{}", icon, Helper::MoneyToString(price.value));
+}
 
 CINDERLINE_COMPONENT(UIPricePanel);
 
@@ -23,8 +21,7 @@ void UIPricePanel::Describe(Fields& fields) {
 }
 
 void UIPricePanel::SetPrice(const CurrencyData& value) {
-    const int icon = value.currency == CurrencyType::Soft ? SoftIcon : HardIcon;
-    Price->SetText(fmt::format("<sprite={}>{}", icon, Helper::MoneyToString(value.value)));
+    Price->SetText(PriceText(value));
 }
 
 void UIPricePanel::SetEnabled(bool value) {

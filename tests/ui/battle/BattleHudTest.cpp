@@ -1,8 +1,5 @@
 #include "data/records/AbilityData.h"
 #include "engine/input/InputRouter.h"
-#include "engine/render/Painter.h"
-#include "engine/render/SoftwareTarget.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
@@ -12,8 +9,6 @@
 #include "ui/battle/UILevelAbility.h"
 #include "ui/battle/UITracker.h"
 #include "world/WorldStage.h"
-
-#include <cstdlib>
 
 // The battle screen's templates, each on a canvas of its own, with the game's art and a finger.
 // With CINDERLINE_SHOTS set to a folder, it leaves a picture of them over a ride's first frame there.
@@ -56,19 +51,6 @@ struct BattleHudTest : WorldStage {
         ItemPtr item = ItemOf(ItemType::Ability, ability);
         item->Id = id;
         return item;
-    }
-
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("CINDERLINE_SHOTS");
-        if (!folder)
-            return;
-        SoftwareTarget picture;
-        Painter painter(picture);
-        painter.Begin();
-        WorldRenderer().Draw(Root(), painter);
-        World.System<CanvasSystem>().Draw(painter);
-        painter.Flush();
-        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
 };
 

@@ -1,11 +1,10 @@
 #include "data/Helper.h"
 #include "data/records/AbilityData.h"
 #include "data/records/ShopData.h"
+#include "data/records/WeaponData.h"
 #include "engine/input/InputRouter.h"
-#include "engine/render/Painter.h"
-#include "engine/render/SoftwareTarget.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/UIAbilitiesPanel.h"
@@ -73,19 +72,6 @@ struct DepotPanelsTest : WorldStage {
             rows.push_back(read);
         }
         return rows;
-    }
-
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("CINDERLINE_SHOTS");
-        if (!folder)
-            return;
-        SoftwareTarget picture;
-        Painter painter(picture);
-        painter.Begin();
-        WorldRenderer().Draw(Root(), painter);
-        World.System<CanvasSystem>().Draw(painter);
-        painter.Flush();
-        picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
 
     UIDepotScreen* Screen = nullptr;
@@ -160,6 +146,29 @@ TEST_F(DepotPanelsTest, ThePoolGrowsForALongListAndIsReusedForAShortOne) {
     const auto left = [&](int i) { return list.Rows()[i]->GetNode().Require<UiRect>().ScreenRect().Min.x; };
     EXPECT_LT(left(0), left(1)) << "reused rows stand side by side, not in the pool's place";
     EXPECT_LT(left(1), left(2));
+}
+
+TEST_F(DepotPanelsTest, TheListShowsWhichWayItRunsOnOutOfSight) {
+    UIDepotItemsV2Panel& list = *Screen->ItemsPanel;
+    const auto cues = [&] {
+        Step();
+        Step();
+        return std::pair{list.MoreBefore->IsActiveInTree(), list.MoreAfter->IsActiveInTree()};
+    };
+    std::vector<ItemPtr> few = {ForSale(ItemType::Weapon, "Cannon"), ForSale(ItemType::Weapon, "Gatling")};
+    list.SetItems(0, few, Item::EmptyId);
+    EXPECT_EQ(cues(), std::pair(false, false)) << "two rows fit";
+
+    std::vector<ItemPtr> many;
+    for (const WeaponData* weapon : LoadManager::WeaponsData())
+        many.push_back(ForSale(ItemType::Weapon, weapon->dataId));
+    list.SetItems(0, many, Item::EmptyId);
+    EXPECT_EQ(cues(), std::pair(false, true)) << "more rows than fit";
+    list.Scroll->SetOffset(list.Scroll->Range() / 2);
+    EXPECT_EQ(cues(), std::pair(true, true));
+    list.Scroll->SetOffset(list.Scroll->Range());
+    EXPECT_EQ(cues(), std::pair(true, false)) << "scrolled to the end";
+    Shot("depot-list-scrolled");
 }
 
 TEST_F(DepotPanelsTest, ARowShowsLockLevelAndPriceAsTheRecordSays) {

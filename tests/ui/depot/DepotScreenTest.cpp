@@ -10,12 +10,17 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 // The depot in the whole game, played with a finger from the veteran's record.
 
 namespace cinderline {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 struct DepotScreenTest : MainScene {
     bool Shown(std::string_view name) { return Named(name).IsActiveInTree(); }
@@ -74,6 +79,32 @@ TEST_F(DepotScreenTest, TheEquipReminderTakesInputUntilItIsAnswered) {
     EXPECT_TRUE(Ui().IsInput());
     EXPECT_FALSE(Ui().HelpEquipPopup->Enabled());
     EXPECT_TRUE(Pressable("RoadmapButton"));
+}
+
+TEST_F(DepotScreenTest, TheEquipReminderSaysWhatTheTrainLacks) {
+    const auto advice = [&](const std::string& record) {
+        EnterDepot(record);
+        if (!Pressable("RoadmapButton"))
+            Tap("OfferClose");
+        Tap("RoadmapButton");
+        Until("HelpEquipOk");
+        std::string text = Ui().HelpEquipPopup->Description->Markup();
+        Game->Quit();
+        Game.reset();
+        return text;
+    };
+    auto veteran = nlohmann::json::parse(VeteranRecord);
+    veteran["Player"]["Level"] = 2;
+    const std::string weakTrain = advice(veteran.dump());
+    EXPECT_THAT(weakTrain, HasSubstr("guns"));
+    EXPECT_THAT(weakTrain, HasSubstr("armor"));
+    EXPECT_THAT(weakTrain, Not(HasSubstr("Fireball")));
+
+    std::ifstream file(CINDERLINE_TESTS_DIR "/play/records/bosshunter.json");
+    const std::string weakFireball = advice(std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_THAT(weakFireball, HasSubstr("upgrade Fireball to lvl2"));
+    EXPECT_THAT(weakFireball, Not(HasSubstr("gun")));
+    EXPECT_THAT(weakFireball, Not(HasSubstr("armor")));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "data/records/ShopData.h"
 #include "engine/widgets/Text.h"
 #include "ui/MainScene.h"
+#include "ui/depot/UIItemV2.h"
+#include "ui/popups/UIBuyPopup.h"
 #include "ui/popups/UIUpgradePopup.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +81,7 @@ TEST_F(StoreTest, ACoinPackPaysByThePlayersLevelAndTheLastAmountBeyondItsList) {
     OpenStoreOn("SoftTab");
     EXPECT_TRUE(SaysSomewhere("2.200")); // the purse's last amount
     Tap("PackCoinPurse");
-    EXPECT_TRUE(SaysSomewhere("2200 coins"));
+    EXPECT_TRUE(SaysSomewhere("2.200 coins")) << "the question writes the amount as the tile does";
 }
 
 TEST_F(StoreTest, TheSandboxStoreSaysNothingIsChargedAndACancelGrantsNothing) {
@@ -197,7 +199,17 @@ TEST_F(StoreTest, BuyAndUpgradePopupsWordTheStatOfTheKindAndLockWhatIsOutOfReach
     Ui().ShowBuyPopup(cabin);
     Frame();
     EXPECT_TRUE(SaysSomewhere("Passengers: 2"));
+    EXPECT_EQ(Ui().BuyPopup->Item->Price->Markup(), "<sprite=0>60") << "the depot's own card, with the price to pay";
     Tap("BuyCancel");
+
+    // The item now, and the item at the next level with the price of that level.
+    Ui().ShowUpgradePopup(player.GetItem(3000));
+    Frame();
+    EXPECT_FALSE(Ui().UpgradePopup->Item->Price->GetNode().IsActiveInTree());
+    EXPECT_TRUE(Ui().UpgradePopup->Item2->Price->GetNode().IsActiveInTree());
+    EXPECT_EQ(Ui().UpgradePopup->Item2->Price->Markup(), "<sprite=0>160");
+    EXPECT_EQ(Ui().UpgradePopup->Item2->Level->Markup(), "lvl3");
+    Tap("UpgradeCancel");
 
     // An owned item is never bought again, and an unowned one never upgraded.
     Ui().ShowBuyPopup(player.GetItem(3000));
