@@ -75,7 +75,9 @@ void TutorialManager::LateUpdate() {
     UiRect& skip = SkipButton->GetNode().Require<UiRect>();
     const Rect hint = shown->Hint->ScreenRect();
     const Vec2 size = skip.ScreenRect().Size();
-    skip.SetScreenPosition({hint.Max.x - SkipInset - size.x / 2, hint.Min.y + SkipInset + size.y / 2});
+    // A narrow hint, beside a popup, has it in the middle.
+    const float x = std::max(hint.Max.x - SkipInset - size.x / 2, hint.Center().x);
+    skip.SetScreenPosition({x, hint.Min.y + SkipInset + size.y / 2});
 }
 
 void TutorialManager::Initialize() {

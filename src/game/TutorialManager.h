@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Player.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Singleton.h"
 
@@ -19,7 +20,7 @@ class UITutorial;
 /// The step is the player's `TutorialStep`; 1000 means done or skipped.
 class TutorialManager final : public Component, public Singleton<TutorialManager> {
 public:
-    static constexpr int Done = 1000;
+    static constexpr int Done = Player::TutorialDone;
     /// Steps up to this one belong to the first battle and are held by the manager alone.
     static constexpr int LastFirstBattleStep = 9;
     static constexpr int Complete = 64;

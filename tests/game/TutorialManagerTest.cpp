@@ -78,6 +78,32 @@ TEST(TutorialManager, AHintLeftAloneIsCompletedOnceByItsTimeOut) {
     EXPECT_EQ(Completions(run, hint->StepNumber()), 1);
 }
 
+TEST(TutorialManager, AStepDarkensTheScreenByItsOwnAlpha) {
+    GameRun run(AtStep(12));
+    run.ToDepot();
+    run.Run(2);
+    const UITutorial* shown = Shown(run);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->NeedDark);
+    Image& dark = *Manager().DarkImage;
+    ASSERT_TRUE(dark.GetNode().IsActiveInTree());
+    const Picture darkened = run.Draw();
+    dark.GetNode().SetActive(false);
+    const Picture plain = run.Draw();
+
+    // Places that neither the hint nor the lifted control covers: the depot's wall, its floor, the rails.
+    for (const auto& [x, y] : {std::pair{700, 150}, {960, 700}, {1300, 650}}) {
+        const Pixel before = plain.At(x, y);
+        const Pixel after = darkened.At(x, y);
+        const auto veiled = [&](std::uint8_t under, float veil) {
+            return static_cast<int>(std::lround(under * (1 - shown->DarkAlpha) + veil * 255 * shown->DarkAlpha));
+        };
+        EXPECT_NEAR(after.R, veiled(before.R, dark.Color.R), 3) << x << "," << y;
+        EXPECT_NEAR(after.G, veiled(before.G, dark.Color.G), 3) << x << "," << y;
+        EXPECT_NEAR(after.B, veiled(before.B, dark.Color.B), 3) << x << "," << y;
+    }
+}
+
 TEST(TutorialManager, AStepWhoseCatalogueRowIsMissingGoesOnWithoutItAndCanBeSkipped) {
     for (const int step : {13, 14, 15}) {
         GameRun run(AtStep(step));

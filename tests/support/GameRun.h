@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "data/StorageManager.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SoftwareTarget.h"
 #include "game/Game.h"
 #include "support/TempDir.h"
 
@@ -67,6 +69,14 @@ struct GameRun {
         TheGame().LoadGame();
         ASSERT_TRUE(RunUntil([&] { return TheGame().LevelIndex() == Game::DepotLoaded; }));
         Run(FadeSeconds);
+    }
+
+    /// The frame as the window would show it.
+    Picture Draw() {
+        SoftwareTarget target;
+        Painter painter(target);
+        _app->Draw(painter);
+        return target.Result();
     }
 
     /// Every telemetry event of that name, in order.

@@ -63,6 +63,10 @@ void CheckClear(const UITutorial& step) {
     };
     if (covers(step.Hint) || covers(step.Pointer))
         throw std::runtime_error(fmt::format("step {} covers its own target {}", step.StepNumber(), target->Name()));
+    for (const auto& part : step.KeepClear)
+        if (part && part->GetNode().IsActiveInTree() && step.Hint &&
+            step.Hint->ScreenRect().Overlaps(part->ScreenRect()))
+            throw std::runtime_error(fmt::format("step {} covers {}", step.StepNumber(), part->GetNode().Name()));
 }
 
 bool TryTap(Driver& driver, const Target& target) {

@@ -2,8 +2,10 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/AbilityDrop.h"
@@ -11,6 +13,8 @@
 #include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIItemV2.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cinderline {
@@ -59,6 +63,7 @@ void UITutorial::Describe(Fields& fields) {
     fields("ItemIndex", ItemIndex);
     fields("Hint", Hint);
     fields("Pointer", Pointer);
+    fields("KeepClear", KeepClear);
 }
 
 Routine UITutorial::Show(int tutorSorting, int step) {
@@ -67,10 +72,15 @@ Routine UITutorial::Show(int tutorSorting, int step) {
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(true);
     _row = ItemsPanel ? ItemsPanel->GetTutorialItem(ItemIndex) : nullptr;
+    _shownButton = nullptr;
+    for (const auto& button : Buttons)
+        if (!_shownButton && button && button->GetNode().IsActiveInTree())
+            _shownButton = button;
     Bind();
     if (NeedSortingOrder)
         Lift(tutorSorting);
     _shownAt = RealTime();
+    FindOtherControls();
     Place();
     // The sentences are up at once.
     OnTextShowed();
@@ -83,6 +93,8 @@ void UITutorial::ReInit() {
         Lower();
     _lifted = nullptr;
     _row = nullptr;
+    _shownButton = nullptr;
+    _otherControls.clear();
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -97,6 +109,8 @@ Node* UITutorial::LiftedObject() const {
         return ButtonsPanel ? &ButtonsPanel->GetNode() : nullptr;
     if (ButtonsPanel)
         return &ButtonsPanel->GetNode();
+    if (!Buttons.empty())
+        return _shownButton ? &_shownButton->GetNode() : nullptr;
     if (Toggle)
         return &Toggle->GetNode();
     if (ItemsPanel && _row)
@@ -116,7 +130,7 @@ void UITutorial::Bind() {
         ButtonV2->onClick.Add(this, &UITutorial::OnButton);
     else if (BottomRect)
         BottomRect->Drag.Add(this, &UITutorial::OnDrag);
-    else if (ButtonsPanel) {
+    else if (ButtonsPanel || !Buttons.empty()) {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Add(this, &UITutorial::OnButton);
@@ -134,7 +148,7 @@ void UITutorial::Unbind() {
         ButtonV2->onClick.Remove(this);
     else if (BottomRect)
         BottomRect->Drag.Remove(this);
-    else if (ButtonsPanel) {
+    else if (ButtonsPanel || !Buttons.empty()) {
         for (const auto& button : Buttons)
             if (button)
                 button->OnClick.Remove(this);
@@ -177,6 +191,17 @@ void UITutorial::Lower() {
     _childNeedSortingOrder = false;
 }
 
+void UITutorial::FindOtherControls() {
+    _otherControls.clear();
+    const Node* own = LiftedObject();
+    for (Selectable* control : GetScene().Root().GetAllInChildren<Selectable>()) {
+        const Node& node = control->GetNode();
+        const bool related = own && (IsInside(node, *own) || IsInside(*own, node));
+        if (!related && node.IsActiveInTree() && node.Get<UiRect>() && !IsInside(node, GetNode()))
+            _otherControls.emplace_back(control);
+    }
+}
+
 Rect UITutorial::TargetRect() const {
     // A drop step points at the aiming mark, and follows it.
     if (BottomRect)
@@ -196,41 +221,91 @@ void UITutorial::Place() {
     if (Pointer)
         Pointer->GetNode().SetActive(hasTarget);
     if (hasTarget) {
-        // The pointer comes from the side with more room, its tip a gap away from the target.
-        const Vec2 center = target.Center();
-        const Vec2 viewCenter = view.Center();
-        const Vec2 half = target.Size() / 2.f;
-        const Vec2 size = Pointer->Size();
-        const Vec2 off = glm::abs(center - viewCenter) / view.Size();
-        // From above or below for a target low or high on the screen, unless it sits in a corner; else from the side.
-        if (off.y > PointerVerticalFrom && off.x < PointerCornerFrom) {
-            const float side = center.y > viewCenter.y ? -1.f : 1.f;
-            _pointerToward = {0, -side};
-            _pointerRest = center + Vec2{0, side * (half.y + PointerGap + PointerNudge + size.y / 2)};
-        } else {
-            const float side = center.x > viewCenter.x ? -1.f : 1.f;
-            _pointerToward = {-side, 0};
-            _pointerRest = center + Vec2{side * (half.x + PointerGap + PointerNudge + size.y / 2), 0};
-        }
+        PlacePointer(view, target);
         // The arrow is drawn pointing down.
         Pointer->GetNode().SetRight({-_pointerToward.y, _pointerToward.x});
         Pointer->SetScreenPosition(_pointerRest);
     }
     if (!Hint)
         return;
-    // The hint takes the half of the view away from the target: below it when the target is high, else above.
-    const Vec2 hintSize = Hint->ScreenRect().Size();
+    Hint->SetScreenPosition(HintPlace(view, hasTarget ? target : Rect{}).Center());
+}
+
+void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
+    // The pointer comes from the side with more room, its tip a gap away from the target: from above or below for a
+    // target low or high on the screen, unless it sits in a corner; else from the side. Where that would lie over
+    // another control, it comes the other way.
+    const Vec2 center = target.Center();
+    const Vec2 viewCenter = view.Center();
+    const Vec2 half = target.Size() / 2.f;
+    const Vec2 size = Pointer->Size();
+    const float reach = PointerGap + PointerNudge + size.y / 2;
+    const float above = center.y > viewCenter.y ? -1.f : 1.f;
+    const float beside = center.x > viewCenter.x ? -1.f : 1.f;
+    struct Way {
+        Vec2 Toward;
+        Vec2 Rest;
+        Rect Covered;
+    };
+    const Vec2 upright = center + Vec2{0, above * (half.y + reach)};
+    const Vec2 sideways = center + Vec2{beside * (half.x + reach), 0};
+    const Way vertical{{0, -above}, upright, Rect::Around(upright, size)};
+    const Way side{{-beside, 0}, sideways, Rect::Around(sideways, {size.y, size.x})};
+    const Vec2 off = glm::abs(center - viewCenter) / view.Size();
+    const bool verticalFirst = off.y > PointerVerticalFrom && off.x < PointerCornerFrom;
+    const auto coversOther = [&](const Way& way) {
+        return std::ranges::any_of(_otherControls, [&](const Handle<Selectable>& control) {
+            if (!control || !control->GetNode().IsActiveInTree())
+                return false;
+            // What lies under the target too, such as the touch area over the world, is no other control.
+            const Rect area = control->GetNode().Require<UiRect>().ScreenRect();
+            return !area.Overlaps(target) && area.Overlaps(way.Covered);
+        });
+    };
+    const Way& first = verticalFirst ? vertical : side;
+    const Way& second = verticalFirst ? side : vertical;
+    const Way& chosen = coversOther(first) && !coversOther(second) ? second : first;
+    _pointerToward = chosen.Toward;
+    _pointerRest = chosen.Rest;
+}
+
+Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
+    // The hint takes the half of the view away from the target: below it when the target is high, else above. Too
+    // tall a target, or something to keep in sight there, and it moves to a side, level first, then beside the
+    // target.
+    const Vec2 size = Hint->ScreenRect().Size();
+    const bool hasTarget = !target.IsEmpty();
     const bool targetHigh = hasTarget && target.Center().y > view.Center().y;
-    const float y = targetHigh ? view.Min.y + HintMargin + hintSize.y / 2 : view.Max.y - HintMargin - hintSize.y / 2;
-    float x = view.Center().x;
-    Rect placed = Rect::Around({x, y}, hintSize);
-    if (hasTarget && placed.Overlaps(target)) {
-        // Too tall a target: slide the hint sideways instead.
-        x = target.Center().x > view.Center().x ? view.Min.x + HintMargin + hintSize.x / 2
-                                                : view.Max.x - HintMargin - hintSize.x / 2;
-        placed = Rect::Around({x, y}, hintSize);
-    }
-    Hint->SetScreenPosition(placed.Center());
+    const float awayY = targetHigh ? view.Min.y + HintMargin + size.y / 2 : view.Max.y - HintMargin - size.y / 2;
+    const float besideY = hasTarget ? std::clamp(target.Center().y, view.Min.y + HintMargin + size.y / 2,
+                                                 view.Max.y - HintMargin - size.y / 2)
+                                    : awayY;
+    // The side away from the target first.
+    const bool targetRight = hasTarget && target.Center().x > view.Center().x;
+    const float leftX = view.Min.x + HintMargin + size.x / 2;
+    const float rightX = view.Max.x - HintMargin - size.x / 2;
+    const float sideX = targetRight ? leftX : rightX;
+    const float otherX = targetRight ? rightX : leftX;
+    const std::array candidates{Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
+                                Rect::Around({otherX, awayY}, size), Rect::Around({sideX, besideY}, size),
+                                Rect::Around({otherX, besideY}, size)};
+    // The first place that covers least: never the target or the pointer where another place can help it, then as
+    // little as may be of what is to stay in sight.
+    constexpr float Forbidden = 1e12f;
+    const auto covered = [](const Rect& a, const Rect& b) {
+        const Vec2 size = a.Intersection(b).Size();
+        return a.Overlaps(b) ? size.x * size.y : 0.f;
+    };
+    const auto cost = [&](const Rect& placed) {
+        float sum = hasTarget && placed.Overlaps(target) ? Forbidden : 0;
+        if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
+            sum += Forbidden;
+        for (const auto& part : KeepClear)
+            if (part && part->GetNode().IsActiveInTree())
+                sum += covered(placed, part->ScreenRect());
+        return sum;
+    };
+    return *std::ranges::min_element(candidates, {}, cost);
 }
 
 void UITutorial::Update() {

@@ -41,7 +41,8 @@ public:
     Handle<cinderline::ButtonV2> ButtonV2;
     /// The ability drop area: a drop completes the step. `ButtonsPanel` is then what is lifted.
     Handle<AbilityDrop> BottomRect;
-    /// Any of `Buttons` completes the step.
+    /// Any of `Buttons` completes the step. Without a panel, the one of them on the screen is lifted and pointed at:
+    /// the result hint serves the win and the defeat popup alike.
     Handle<UIScreen> ButtonsPanel;
     std::vector<Handle<cinderline::Button>> Buttons;
     /// Switching it on completes the step.
@@ -55,6 +56,8 @@ public:
     Handle<UiRect> Hint;
     /// The arrow that points at the target from beside it.
     Handle<UiRect> Pointer;
+    /// What the hint keeps off while they are on the screen, besides the target: what the player must still read.
+    std::vector<Handle<UiRect>> KeepClear;
 
     /// Raised with the step number when the target is used.
     Event<int> Next;
@@ -85,6 +88,12 @@ private:
     /// Puts the hint where it leaves the target free, and the pointer beside the target, aimed at it.
     void Place();
     Rect TargetRect() const;
+    /// Beside the target, off the other controls where it can.
+    void PlacePointer(const Rect& view, const Rect& target);
+    /// The controls on the screen besides the target, which the pointer keeps off.
+    void FindOtherControls();
+    /// Where the hint leaves the target, if any, and `KeepClear` free.
+    Rect HintPlace(const Rect& view, const Rect& target) const;
 
     int _step = -1;
     bool _childNeedCanvas = false;
@@ -93,6 +102,9 @@ private:
     Handle<Node> _lifted;
     /// The catalogue row bound by the last `Show`; none when the list had no such row.
     Handle<UIItemV2> _row;
+    /// The one of `Buttons`, without a panel, that was on the screen at the last `Show`.
+    Handle<cinderline::Button> _shownButton;
+    std::vector<Handle<Selectable>> _otherControls;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole tutorial, played by following its hints: PLAYTEST
-#   - from a new player to the end, and from where a lost level 1 leaves the record;
+#   - from a new player to the end, from where a lost level 1 leaves the record, and through a lost level 1;
 #   - quit at each step in turn and start again: it can still be finished;
 #   - skip at each step in turn: the player stands in the depot with the full start train, and wins level 1.
 set -euo pipefail
@@ -38,6 +38,19 @@ run tutorial
 done_at "after level 1 was lost"
 [ "$(record '.Player.GameLevels[] | select(.Index == 1) | .Complited')" = false ] || fail "level 1 was ridden"
 echo "ok: the tutorial is finished after level 1 was lost"
+
+# Level 1 lost in the game itself. The start train wins it whatever the player does, so here the raiders are
+# stronger; the hint over the defeat popup leads back to the depot and the upgrades follow, paid from what is left.
+fresh
+cp -r "$here/../../../content" "$root/hard"
+jq '.enemyLevel = 12' "$here/../../../content/records/Levels/Level01.json" >"$root/hard/records/Levels/Level01.json"
+run --content-dir "$root/hard" tutorial
+done_at "after a ride lost in the game"
+[ "$(telemetry '[.[] | select(.type == "ClientBattleEndBiEvent")][0].standartContexts.battleResult')" = lose ] ||
+    fail "level 1 was not lost"
+[ "$(telemetry '[.[] | select(.type == "ClientTutorialStepBiEvent") | .standartContexts.completedStepNum] | index(42) != null')" = true ] ||
+    fail "the hint over the defeat popup was not followed"
+echo "ok: the tutorial is finished by its hints after level 1 was lost in the game"
 
 # Runs CHECK STEP for every step, side by side, each in a data folder of its own.
 each_step() {
