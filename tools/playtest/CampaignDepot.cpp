@@ -6,6 +6,8 @@
 #include "data/records/AbilityData.h"
 #include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
+#include "data/records/EnemyData.h"
+#include "data/records/LevelData.h"
 #include "data/records/WeaponData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -43,6 +45,10 @@ constexpr double MendsABattle = 3;
 /// The share of the train's damage that a freeze or a stun saves, roughly, at full strength.
 constexpr double FreezeWorth = 0.25;
 constexpr double StunWorth = 0.1;
+/// What a second target of a gun, or a splash, is worth against a level's raiders, who come in groups.
+constexpr double CrowdShare = 0.4;
+constexpr int MostInACrowd = 3;
+constexpr double SplashShare = 0.4;
 /// Time for the camera to arrive at a part, for a popup to open, and for a tap to be seen.
 constexpr double CameraSeconds = 1.2;
 constexpr double PopupSeconds = 0.6;
@@ -97,13 +103,10 @@ std::pair<double, double> AbilityWorth(const AbilityData& data, int level, doubl
     return {0, 0};
 }
 
-double GunDps(const Weapon* weapon) {
-    return weapon && !weapon->IsWindow() ? weapon->Dps() : 0;
-}
-
 } // namespace
 
 std::vector<std::string> Shopper::Shop() {
+    MeetNextFoes();
     std::vector<std::string> bought;
     std::unordered_set<std::string> failed;
     const double income = std::max(StorageManager::Player().LastBattleSoft, 1) * SaveUpBattles;
@@ -140,6 +143,37 @@ std::vector<std::string> Shopper::Shop() {
     return bought;
 }
 
+void Shopper::MeetNextFoes() {
+    _foes.clear();
+    const int next = StorageManager::Player().CurrentGameLevel();
+    for (const LevelData* level : LoadManager::LevelsData()) {
+        if (level->index != next)
+            continue;
+        for (const SpawnPointData& wave : level->spawnPoints)
+            for (const EnemyData* foe : wave.Enemies)
+                if (foe)
+                    _foes.emplace_back(foe, foe->maxArmor.At(level->enemyLevel));
+    }
+}
+
+double Shopper::Telling(const WeaponData& weapon) const {
+    double told = 0;
+    double all = 0;
+    for (const auto& [foe, armor] : _foes) {
+        all += armor;
+        if (std::ranges::find(weapon.enemyTypes, foe->enemyType) != weapon.enemyTypes.end())
+            told += armor * (1 - foe->Resistance(DamageType::Base, weapon.wtype));
+    }
+    const double crowd =
+        1 + CrowdShare * (std::min(weapon.targetsCount, MostInACrowd) - 1) + (weapon.sRadius > 0 ? SplashShare : 0);
+    return (all > 0 ? told / all : 1) * crowd;
+}
+
+double Shopper::GunDps(const Weapon* weapon) const {
+    const auto* data = weapon ? weapon->GetItem()->DataAs<WeaponData>() : nullptr;
+    return data && !weapon->IsWindow() ? weapon->Dps() * Telling(*data) : 0;
+}
+
 std::vector<Shopper::Choice> Shopper::Choices() {
     std::vector<Choice> choices;
     AddWeaponChoices(choices);
@@ -161,22 +195,30 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                 const auto* data = spare->DataAs<WeaponData>();
                 if (spare->Used || !data || data->stype != slot.SType || data->wtype == WeaponType::Window)
                     continue;
-                const double gain = data->dps.At(spare->Level) - dps;
+                const double gain = data->dps.At(spare->Level) * Telling(*data) - dps;
                 choices.push_back({fmt::format("{} to {}", spare->DataId, where), 0, GainOf(gain, 0),
                                    [this, p, s, id = spare->Id] { MountSpare(p, s, id); }});
             }
             for (const WeaponData* data : LoadManager::WeaponsData()) {
                 if (!IsOffered(*data, player.Level()) || data->stype != slot.SType || data->wtype == WeaponType::Window)
                     continue;
-                choices.push_back({fmt::format("{} for {}", data->dataId, where), PriceAt(*data, 0),
-                                   GainOf(data->dps.At(0) - dps, 0),
-                                   [this, p, s, record = data->dataId] { BuyForSlot(p, s, record); }});
+                // A new gun is weighed with the upgrades that can follow at once.
+                for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
+                    price += PriceAt(*data, level);
+                    choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, where), price,
+                                       GainOf(data->dps.At(level) * Telling(*data) - dps, 0),
+                                       [this, p, s, level, record = data->dataId] {
+                                           BuyForSlot(p, s, record);
+                                           for (int upgrade = 0; upgrade < level; ++upgrade)
+                                               UpgradeInSlot(p, s);
+                                       }});
+                }
             }
             if (weapon && !weapon->IsWindow() && CanUpgrade(*weapon->GetItem())) {
                 const Item& item = *weapon->GetItem();
                 const auto& data = *item.DataAs<WeaponData>();
                 choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(data, item.Level + 1),
-                                   GainOf(data.dps.At(item.Level + 1) - data.dps.At(item.Level), 0),
+                                   GainOf((data.dps.At(item.Level + 1) - data.dps.At(item.Level)) * Telling(data), 0),
                                    [this, p, s] { UpgradeInSlot(p, s); }});
             }
         }
@@ -195,6 +237,28 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
                                GainOf(0, data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)),
                                [this, p] { UpgradePart(p); }});
     }
+    // A carriage may give way to a better one, whose empty slots the spare guns then fill.
+    const double gunDps = Dps() / std::max<double>(1, SlotCount());
+    for (int p = 1; p < std::ssize(parts); ++p) {
+        const Item& item = *parts[p]->GetItem();
+        const auto* current = item.DataAs<CarriageData>();
+        for (const CarriageData* data : LoadManager::CarriagesData()) {
+            if (!current || data == current || !IsOffered(*data, player.Level()))
+                continue;
+            const double slots = (data->maxSlots - current->maxSlots) * gunDps;
+            for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
+                price += PriceAt(*data, level);
+                const double armor = data->maxArmor.At(level) - current->maxArmor.At(item.Level);
+                choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, item.DataId),
+                                   price + std::max(0, data->maxSlots - current->maxSlots) * GunPriceForEmptySlot,
+                                   GainOf(slots, armor), [this, p, level, record = data->dataId] {
+                                       ReplaceCarriage(p, record);
+                                       for (int upgrade = 0; upgrade < level; ++upgrade)
+                                           UpgradePart(p);
+                                   }});
+            }
+        }
+    }
     if (std::ssize(parts) - 1 < train.MaxCarriages()) {
         for (const CarriageData* data : LoadManager::CarriagesData()) {
             if (!IsOffered(*data, player.Level()))
@@ -210,11 +274,18 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
     for (const TrainData* data : LoadManager::TrainsData()) {
         if (!current || !IsOffered(*data, player.Level()) || PriceAt(*data, 0) <= 0)
             continue;
-        const double armor = data->maxArmor.At(0) - current->maxArmor.At(engine.Level);
         const double slots = (data->maxSlots - current->maxSlots) * GunDpsForEmptySlot;
         const double carriages = (data->maxCarriages - current->maxCarriages) * (Armor() / std::ssize(parts));
-        choices.push_back({data->dataId, PriceAt(*data, 0), GainOf(slots, armor + carriages),
-                           [this, record = data->dataId] { BuyLocomotive(record); }});
+        for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
+            price += PriceAt(*data, level);
+            const double armor = data->maxArmor.At(level) - current->maxArmor.At(engine.Level);
+            choices.push_back({fmt::format("{} lvl {}", data->dataId, level + 1), price,
+                               GainOf(slots, armor + carriages), [this, level, record = data->dataId] {
+                                   BuyLocomotive(record);
+                                   for (int upgrade = 0; upgrade < level; ++upgrade)
+                                       UpgradePart(0);
+                               }});
+        }
     }
 }
 
@@ -256,6 +327,13 @@ double Shopper::Dps() const {
     return dps;
 }
 
+int Shopper::SlotCount() const {
+    int slots = 0;
+    for (const auto& part : TheGame().Train()->Carriages())
+        slots += static_cast<int>(part->WeaponSlots.size());
+    return slots;
+}
+
 double Shopper::Armor() const {
     double armor = 0;
     for (const auto& part : TheGame().Train()->Carriages())
@@ -266,6 +344,11 @@ double Shopper::Armor() const {
 double Shopper::GainOf(double dps, double armor) const {
     // The train wins by outlasting the raiders: its strength grows with its damage and its armor alike.
     return Strength(Dps() + dps, Armor() + armor) - Strength(Dps(), Armor());
+}
+
+int Shopper::HighestLevelNow(const ShopData& data) const {
+    return std::min(static_cast<int>(data.prices.size()) - 1,
+                    LoadManager::Config()->overgradeIndex + StorageManager::Player().Level());
 }
 
 bool Shopper::CanUpgrade(const Item& item) const {
@@ -304,6 +387,13 @@ void Shopper::BuyCarriage(const std::string& record) {
     LookAt(last);
     TapNode(TheGame().Train()->Carriages().at(last)->CarriageConnector->GetNode());
     _driver.Wait(CameraSeconds);
+    TapRow([&record](const Item& item) { return item.Id == Item::NewId && item.DataId == record; });
+    Buy();
+}
+
+void Shopper::ReplaceCarriage(int part, const std::string& record) {
+    OpenView("ShowcaseButton");
+    LookAt(part);
     TapRow([&record](const Item& item) { return item.Id == Item::NewId && item.DataId == record; });
     Buy();
 }
