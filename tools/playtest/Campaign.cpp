@@ -25,8 +25,9 @@ constexpr int MostDefeatsInARow = 4;
 constexpr int LastLevel = 20;
 /// How often the hands look at the field in a battle.
 constexpr double LookEvery = 0.25;
-/// The picture of a battle is taken this far in, when the first waves are on the field.
-constexpr double ShotAfterSeconds = 22;
+/// The picture of a battle is taken once this many raiders are in view, or else this far in.
+constexpr int ShotWithRaiders = 3;
+constexpr double ShotBySeconds = 60;
 /// So long without a result, and the battle has hung.
 constexpr double LongestBattle = 15 * 60;
 constexpr double TapSeconds = 0.5;
@@ -105,7 +106,8 @@ private:
                     fmt::format("level {} did not end within {} minutes", level, LongestBattle / 60));
             if (!_options.Idle && !_options.HandsOff)
                 _hands.Act();
-            if (_options.Shots && !shot && _driver.Elapsed() - start > ShotAfterSeconds) {
+            if (_options.Shots && !shot &&
+                (std::ssize(FightingInView(scene)) >= ShotWithRaiders || _driver.Elapsed() - start > ShotBySeconds)) {
                 _driver.Shot(*_options.Shots / fmt::format("level{:02}-battle.png", level));
                 shot = true;
             }

@@ -40,6 +40,16 @@ bool IsSplash(AbilityType type) {
 
 } // namespace
 
+std::vector<const Enemy*> FightingInView(Scene& scene) {
+    const Camera* camera = scene.Find<Camera>();
+    std::vector<const Enemy*> fighting;
+    for (const Enemy* enemy : ActiveInScene<Enemy>(scene))
+        if (enemy->IsFighting() && camera &&
+            Rect::Around(Vec2{0}, ViewSize).Contains(camera->WorldToScreen(enemy->GetNode().Position())))
+            fighting.push_back(enemy);
+    return fighting;
+}
+
 void BattleHands::Act() {
     TapMarkers();
     for (const UILevelAbility* slot : ActiveInScene<UILevelAbility>(_driver.GetScene()))
@@ -93,7 +103,7 @@ std::pair<Vec2, int> BattleHands::BestDrop(float radius) const {
     Rect area = drops.empty() ? Rect{{-ViewSize.x / 2, -ViewSize.y / 2}, {ViewSize.x / 2, -ViewSize.y / 2 + 375}}
                               : drops.front()->GetNode().Require<UiRect>().ScreenRect();
     area.Max.y -= DropTopMargin;
-    const auto enemies = FightingEnemies();
+    const auto enemies = FightingInView(_driver.GetScene());
     std::pair<Vec2, int> best{Vec2{0}, 0};
     for (const Enemy* aimed : enemies) {
         const Vec2 place = glm::clamp(camera->WorldToScreen(aimed->GetNode().Position()), area.Min, area.Max);
@@ -145,19 +155,8 @@ bool BattleHands::TryTap(Vec2 place) {
     }
 }
 
-std::vector<const Enemy*> BattleHands::FightingEnemies() const {
-    Scene& scene = _driver.GetScene();
-    const Camera* camera = scene.Find<Camera>();
-    std::vector<const Enemy*> fighting;
-    for (const Enemy* enemy : ActiveInScene<Enemy>(scene))
-        if (enemy->IsFighting() && camera &&
-            Rect::Around(Vec2{0}, ViewSize).Contains(camera->WorldToScreen(enemy->GetNode().Position())))
-            fighting.push_back(enemy);
-    return fighting;
-}
-
 bool BattleHands::BossOnField() const {
-    return std::ranges::any_of(FightingEnemies(),
+    return std::ranges::any_of(FightingInView(_driver.GetScene()),
                                [](const Enemy* enemy) { return enemy->SubType() == EnemyType::Boss; });
 }
 

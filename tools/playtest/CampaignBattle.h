@@ -12,6 +12,11 @@ class Driver;
 class Enemy;
 class UILevelAbility;
 
+class Scene;
+
+/// The raiders that still fight, in view.
+std::vector<const Enemy*> FightingInView(Scene& scene);
+
 /// A player's hands in a battle: taps out fires and weak spots as they show, drops the splash abilities where they
 /// catch the most raiders, and mends the carriage in most trouble.
 class BattleHands {
@@ -30,7 +35,6 @@ private:
     std::optional<Vec2> PartInNeed(float armorPercent) const;
     bool Arm(const std::string& slot);
     bool TryTap(Vec2 place);
-    std::vector<const Enemy*> FightingEnemies() const;
     bool BossOnField() const;
 
     Driver& _driver;
