@@ -22,7 +22,8 @@ namespace {
 constexpr int MostBattles = 35;
 /// A level lost this many times in a row, whatever was bought between, is where the player is stuck.
 constexpr int MostDefeatsInARow = 4;
-constexpr int LastLevel = 20;
+/// A guard against levels that unlock each other in a ring.
+constexpr int LongestLine = 1000;
 /// How often the hands look at the field in a battle.
 constexpr double LookEvery = 0.25;
 /// The picture of a battle is taken once this many raiders are in view, or else this far in.
@@ -61,14 +62,15 @@ public:
         _driver.Until(ByText{"Start"});
         _driver.Tap(ByText{"Start"});
         ReachDepot();
+        _levels = LevelsOfTheLine();
         for (int battles = 1;; ++battles) {
             if (WonAll()) {
-                _out << fmt::format("won all {} levels in {} battles\n", LastLevel, battles - 1);
+                _out << fmt::format("won all {} levels in {} battles\n", _levels.size(), battles - 1);
                 return;
             }
             if (battles > MostBattles)
                 throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
-                                                     FurthestOpen(), MostBattles, LastLevel));
+                                                     FurthestOpen(), MostBattles, _levels.size()));
             const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop();
             const Battle battle = Play(FurthestOpen());
             _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, bought {}\n",
@@ -141,18 +143,29 @@ private:
         _driver.Wait(TapSeconds);
     }
 
+    /// The indexes of the levels from the first on, each unlocking the next.
+    static std::vector<int> LevelsOfTheLine() {
+        std::vector<int> line;
+        for (const LevelData* level = LoadManager::Config()->startLevel; level && std::ssize(line) <= LongestLine;
+             level = level->nextLevel)
+            line.push_back(level->index);
+        return line;
+    }
+
+    bool IsOnTheLine(const Level& level) const { return std::ranges::find(_levels, level.Index) != _levels.end(); }
+
     int FurthestOpen() const {
-        int furthest = 1;
+        int furthest = _levels.front();
         for (const LevelPtr& level : StorageManager::Player().GameLevels)
-            if (level->Enabled && level->Index <= LastLevel)
+            if (level->Enabled && IsOnTheLine(*level))
                 furthest = std::max(furthest, level->Index);
         return furthest;
     }
 
     bool WonAll() const {
-        return std::ranges::count_if(StorageManager::Player().GameLevels, [](const LevelPtr& level) {
-                   return level->Index >= 1 && level->Index <= LastLevel && level->Complited;
-               }) == LastLevel;
+        return std::ranges::count_if(StorageManager::Player().GameLevels, [this](const LevelPtr& level) {
+                   return IsOnTheLine(*level) && level->Complited;
+               }) == std::ssize(_levels);
     }
 
     int TrainArmorPercent() {
@@ -190,6 +203,7 @@ private:
     BattleHands _hands;
     Shopper _shopper;
     int _defeatsInARow = 0;
+    std::vector<int> _levels;
 };
 
 } // namespace
