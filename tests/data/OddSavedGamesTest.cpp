@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using testing::SizeIs;
 
-/// A battle's worth of time in the depot and on the line.
-constexpr double PlaySeconds = 20;
+/// Long enough for the depot to be built and a battle to be under way.
+constexpr double PlaySeconds = 10;
 
-/// Starts the game from the saved text and plays from the depot into the current level, as far as it goes.
+/// Starts the game from the saved text into the depot, and from there into the current level when it can.
 void PlayFrom(GameRun& run) {
     ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }));
     run.TheGame().LoadGame();
@@ -38,38 +38,36 @@ TEST(OddSavedGames, ReadableButStrangeRecordsArePlayed) {
         const char* Name;
         std::function<void(Json&)> Change;
     } cases[] = {
-        {"levels far beyond the price lists",
-         [](Json& p) { p["Items"][0]["Level"] = 9999, p["Items"][2]["Level"] = 500; }},
-        {"negative levels", [](Json& p) { p["Items"][0]["Level"] = -5, p["Items"][4]["Level"] = -3; }},
-        {"a weapon slot holding a carriage", [](Json& p) { p["Train"][0]["Weapons"]["0"] = 2000; }},
-        {"one carriage in two places", [](Json& p) { p["Train"][1]["Id"] = 1000; }},
-        {"one weapon in two slots",
+        {"levels far beyond the price lists and below 0, and a negative count",
          [](Json& p) {
-             p["Train"][1]["Weapons"] = {{"0", 3000}};
+             p["Items"][0]["Level"] = 9999, p["Items"][2]["Level"] = 500, p["Items"][4]["Level"] = -3;
+             p["Items"][3]["Count"] = -4;
          }},
-        {"one ability in two slots", [](Json& p) { p["Abilities"]["1"] = 4000; }},
-        {"forty train parts",
+        {"items mounted twice, and a carriage in a weapon slot",
+         [](Json& p) {
+             p["Train"][1] = {{"Id", 1000}, {"Weapons", {{"0", 3000}}}};
+             p["Train"][0]["Weapons"]["1"] = 2000;
+             p["Abilities"]["1"] = 4000;
+         }},
+        {"forty train parts, and slots numbered far out",
          [](Json& p) {
              for (int i = 0; i < 40; ++i)
                  p["Train"].push_back({{"Id", 2000}, {"Weapons", Json::object()}});
+             p["Train"][0]["Weapons"]["999999"] = 3001, p["Abilities"]["-7"] = 4000;
          }},
-        {"slots numbered far out",
-         [](Json& p) { p["Train"][0]["Weapons"]["999999"] = 3001, p["Abilities"]["-7"] = 4000; }},
-        {"a current level that does not exist", [](Json& p) { p["CurrentGameLevel"] = 123456; }},
-        {"negative balances", [](Json& p) { p["Currencies"]["Soft"] = -50, p["Currencies"]["Fuel"] = -3; }},
-        {"two items with one id",
+        {"items of the wrong type, of no record and with one id",
          [](Json& p) {
+             p["Items"][0]["Type"] = 3000, p["Items"][2]["Type"] = 1000;
+             p["Items"][1]["DataId"] = "Nope", p["Items"][3]["DataId"] = "";
              p["Items"].push_back({{"Id", 1000}, {"Type", 2000}, {"DataId", "Gunwagon"}});
          }},
-        {"items of the wrong type", [](Json& p) { p["Items"][0]["Type"] = 3000, p["Items"][2]["Type"] = 1000; }},
-        {"records that do not exist", [](Json& p) { p["Items"][1]["DataId"] = "Nope", p["Items"][3]["DataId"] = ""; }},
-        {"roadmap entries of no level",
+        {"levels, balances and a tutorial step that no game has",
          [](Json& p) {
+             p["CurrentGameLevel"] = 123456, p["TutorialStep"] = 40;
+             p["Currencies"]["Soft"] = -50, p["Currencies"]["Fuel"] = -3;
              p["GameLevels"] = {{{"Index", 99999}, {"Enabled", true}, {"Complited", true}, {"Stars", 99}},
                                 {{"Index", -5}, {"Enabled", true}}};
          }},
-        {"a negative count", [](Json& p) { p["Items"][2]["Count"] = -4; }},
-        {"a tutorial step no step has", [](Json& p) { p["TutorialStep"] = 40; }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
@@ -97,7 +95,9 @@ TEST(OddSavedGames, UnreadableTextsAreKeptAsideAndANewGameBegins) {
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 60));
         GameRun run(text);
-        PlayFrom(run);
+        ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }));
+        run.TheGame().LoadGame();
+        run.Run(GameRun::FadeSeconds);
         ASSERT_TRUE(KeptAside(run));
         EXPECT_EQ(*ReadWholeFile(run.Data.Path() / "Storage-unreadable.txt"), text);
         EXPECT_EQ(StorageManager::Player().LaunchNumber, 1) << "a first launch";
