@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a world that lets it down: PLAYTEST. A veteran wins level 1 with a backend that never answers, with a
-# clock set back a day, and with a data folder that cannot be written; each time the game plays on, and where it can
-# save, the win is saved.
+# clock set back a day (where fuel must still come back), and with a data folder that cannot be written; each time the
+# game plays on, and where it can save, the win is saved.
 set -euo pipefail
 playtest=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +46,14 @@ veteran "$work/early"
 "$playtest" --data-dir "$work/early" --clock 2027-01-04T12:00:00 script "$work/win.txt" 2>"$work/log" ||
     fail "clock set back: $(tail -n 3 "$work/log")"
 won "$work/early" || fail "clock set back: the win was not saved"
+# Fuel still comes back: one can ten minutes on, not a day later.
+mkdir -p "$work/short"
+jq -n --rawfile storage "$here/records/lowfuel.json" '{Storage: ($storage | fromjson | tojson)}' >"$work/short/prefs.json"
+printf '%s\n' 'until "Start"' 'tap "Start"' 'until @RoadmapButton' 'wait 660' >"$work/wait.txt"
+"$playtest" --data-dir "$work/short" --fps 10 --clock 2027-01-04T12:00:00 script "$work/wait.txt" 2>"$work/log" ||
+    fail "clock set back: $(tail -n 3 "$work/log")"
+fuel=$(jq -r .Storage "$work/short/prefs.json" | jq '.Player.Currencies.Fuel')
+[ "$fuel" -ge 2 ] || fail "clock set back: fuel is $fuel after eleven minutes, from 1"
 echo "ok: a clock set back"
 
 # A folder that cannot be written, also not by the owner: a user without rights, where the test has them all.
