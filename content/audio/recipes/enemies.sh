@@ -12,14 +12,14 @@ hiss -18 2 pinknoise highpass 1500
 loop enemy/buggy_move 2
 
 use round 0,0.11,0.22,0.33,0.8,0.91,1.02 0 speed 0.85
-loop enemy/buggy_shoot 1.6 lowpass 4500 reverb 18
+volley enemy/buggy_shoot 1.6 lowpass 4500 reverb 18
 
 engine 0 118 2200
 hum -8 2 sawtooth 237 bandpass 1300 1q tremolo 1 70
 loop enemy/biker_move 2
 
 use round 0,0.07,0.14,0.6,0.67,0.74 0 speed 1.55
-loop enemy/biker_shoot 1.2 reverb 18
+volley enemy/biker_shoot 1.2 reverb 18
 
 engine 0 38 520
 use clank "$(every 0.125 2)" -13 speed 1.9
@@ -28,7 +28,7 @@ loop enemy/halftrack_move 2
 
 use report 0,1.2 0 speed 1.05
 use clank 0.35,1.55 -19 speed 1.4
-loop enemy/halftrack_shoot 2.4 lowpass 3800 reverb 25
+volley enemy/halftrack_shoot 2.4 lowpass 3800 reverb 25
 
 engine 0 46 680
 hum -21 2 triangle 690 tremolo 2 50
@@ -37,7 +37,7 @@ loop enemy/rocket_truck_move 2
 
 use launch 0,0.22 0 speed 0.75
 swell 0.1 -16 0.9 0.2 sine 1900/800
-loop enemy/rocket_truck_shoot 1.8 reverb 25
+volley enemy/rocket_truck_shoot 1.8 reverb 25
 
 # Rotor slap over a small motor.
 hiss 0 2 pinknoise bandpass 420 0.8q tremolo 13 100 tremolo 13 100
@@ -46,7 +46,7 @@ loop enemy/gyro_move 2
 
 use round "$(every 0.18 1.44)" 0 speed 1.25
 use latch "$(every 0.18 1.44 0.09)" -14 speed 1.5
-loop enemy/gyro_shoot 1.44 reverb 15
+volley enemy/gyro_shoot 1.44 reverb 15
 
 hum 0 2 sawtooth 92 lowpass 1500
 hum -3 2 sawtooth 93.5 lowpass 1100
@@ -55,7 +55,7 @@ loop enemy/biplane_move 2
 
 use round "$(every 0.09 0.63)" 0 speed 1.1
 use round "$(every 0.09 0.63 0.03)" -5 speed 1.3
-loop enemy/biplane_shoot 1.1 highpass 300 reverb 25
+volley enemy/biplane_shoot 1.1 highpass 300 reverb 25
 
 hum 0 2 sawtooth 55 lowpass 380
 hum -2 2 sawtooth 55.5 lowpass 460
@@ -67,17 +67,17 @@ loop enemy/blimp_move 2
 use thud 0 -2 speed 1.2
 swell 0.05 -15 0.75 0.4 sine 1700/750
 use report 0.02 -3 speed 0.9 lowpass 1400
-loop enemy/blimp_shoot 1.5 reverb 35
+volley enemy/blimp_shoot 1.5 reverb 35
 
 # A handful of rifles firing at will.
 use round 0,0.74 0 speed 0.7
 use round 0.21,1.3 -3 speed 0.9
 use round 0.52,1.05,1.48 -5 speed 0.78
-loop enemy/barricade_shoot 1.8 reverb 45
+volley enemy/barricade_shoot 1.8 reverb 45
 
 use report "$(every 0.3 1.2)" 0 speed 1.2 lowpass 2200
 use latch "$(every 0.3 1.2 0.14)" -13 speed 0.8
-loop enemy/pillbox_shoot 1.5 reverb 40 30 30
+volley enemy/pillbox_shoot 1.5 reverb 40 30 30
 
 # Servos and steel feet.
 engine -2 34 480
@@ -99,7 +99,7 @@ loop enemy/ripsaw_move 2
 
 use report "$(every 0.125 1.5)" 0 speed 1.9
 hiss -13 1.5 whitenoise bandpass 3100 4q tremolo 64 80
-loop enemy/ripsaw_shoot 1.5 reverb 20
+volley enemy/ripsaw_shoot 1.5 reverb 20
 
 engine 0 26 340
 use thud "$(every 0.5 2)" -1 speed 0.8
@@ -110,7 +110,7 @@ loop enemy/mammoth_move 2
 use report 0,0.28 0 speed 0.52
 use blast 0.02 -7 speed 1.2
 use clank 1.1 -18 speed 0.55
-loop enemy/mammoth_shoot 2 reverb 45
+volley enemy/mammoth_shoot 2 reverb 45
 
 # A roaring firebox and its bellows.
 hiss 0 2 brownnoise lowpass 520 tremolo 2 50

@@ -5,19 +5,19 @@ use report 0 0 speed 0.72
 use report 1 -1 speed 0.68
 use clank 0.48,1.48 -22 speed 0.8
 use latch 0.66,1.66 -19 speed 0.7
-loop weapon/cannon 2 reverb 35 60 70
+volley weapon/cannon 2 reverb 35 60 70
 
 # Two barrels in turn: pom-pom, pom-pom.
 use report 0,1 0 speed 1.35
 use report 0.15,0.65,1.15,1.65 -2 speed 1.6
 use report 0.5,1.5 -1 speed 1.3
 use clank "$(every 0.5 2 0.3)" -23 speed 2.2
-loop weapon/twin_flak 2 reverb 20
+volley weapon/twin_flak 2 reverb 20
 
 use launch 0 0
 use launch 0.8 -1 speed 1.1
 use launch 1.6 -1 speed 0.93
-loop weapon/rocket_pod 2.4 reverb 25
+volley weapon/rocket_pod 2.4 reverb 25
 
 # A bright open fifth that beats against itself.
 hum 0 2 sawtooth 220 lowpass 1500
@@ -32,7 +32,7 @@ use round "$(every 0.2 1.6)" 0
 use round "$(every 0.2 1.6 0.067)" -3 speed 1.07
 use round "$(every 0.2 1.6 0.133)" -2 speed 0.95
 hum -26 1.6 sawtooth 480 lowpass 2000
-loop weapon/gatling 1.6 reverb 12
+volley weapon/gatling 1.6 reverb 12
 
 hum -5 2 sawtooth 100 highpass 250 lowpass 4200 tremolo 13 60
 hiss -9 2 whitenoise highpass 2800 lowpass 8000 tremolo 100 100 tremolo 9 70
