@@ -242,7 +242,8 @@ void Game::UpdateSelection(BaseObject* bo) {
         });
     } else if (type == ObjectType::SlotWeapon && bo->Parent()) {
         OnPart(*static_cast<Carriage*>(bo->Parent()), [this, tapped, view] {
-            if (!tapped)
+            // A swipe during the slide may have taken the look on to another part.
+            if (!tapped || tapped->Parent() != &LookedAtPart())
                 return;
             auto& slot = static_cast<WeaponSlot&>(*tapped);
             if (view == DepotState::Weapons) {

@@ -51,20 +51,23 @@ TEST_F(EnemyTest, ResistancesGoByDamageTypeAndThenByWeapon) {
 }
 
 TEST_F(EnemyTest, ItHitsOnceForEachAttackWhileInReach) {
-    // The buggy makes 6 a second in three hits.
+    // The buggy makes its damage a second in three hits.
+    const auto& data = dynamic_cast<const EnemyData&>(*LoadManager::GetItemData("Buggy"));
+    ASSERT_EQ(data.aps, 3);
     Beside("Buggy", Wagon());
     const std::vector<float> landed = Hits(2.1);
     ASSERT_EQ(landed.size(), 7u);
-    EXPECT_FLOAT_EQ(landed.front(), 2);
+    EXPECT_NEAR(landed.front(), static_cast<float>(data.dps.At(0)) / 3, 1e-3);
 }
 
 TEST_F(EnemyTest, WithNoAttacksASecondItHitsOnceASecondForItsWholeDamage) {
     // The fault was a division by zero. No shipped record has it, so this one is changed in memory.
-    const_cast<EnemyData&>(dynamic_cast<const EnemyData&>(*LoadManager::GetItemData("Buggy"))).aps = 0;
+    auto& data = const_cast<EnemyData&>(dynamic_cast<const EnemyData&>(*LoadManager::GetItemData("Buggy")));
+    data.aps = 0;
     Beside("Buggy", Wagon());
     const std::vector<float> landed = Hits(2.5);
     ASSERT_EQ(landed.size(), 3u);
-    EXPECT_FLOAT_EQ(landed.front(), 6);
+    EXPECT_FLOAT_EQ(landed.front(), static_cast<float>(data.dps.At(0)));
 }
 
 TEST_F(EnemyTest, AFreezeSlowsItsHitsByItsShareLessTheIceResistance) {

@@ -91,7 +91,8 @@ TEST_F(HeardTest, EveryGunIsSeenAndHeardToFireAtWhatItIsMadeFor) {
         SCOPED_TRACE(data->dataId);
         Weapon& gun = Arm(data->dataId, {0, 0});
         const bool flak = std::ranges::find(data->enemyTypes, EnemyType::Fly) != data->enemyTypes.end();
-        Enemy& target = Spawn(flak ? "Gyro" : "Buggy", {-400, flak ? 350.f : -250.f}, 20);
+        // A target that lasts out the three seconds under any of the guns.
+        Enemy& target = Spawn(flak ? "Blimp" : "Halftrack", {-400, flak ? 350.f : -250.f}, 20);
         gun.AddTarget(target);
         Run(3);
         EXPECT_TRUE(gun.IsShooting());

@@ -60,7 +60,8 @@ TEST_F(WeaponTest, ASplashHitsThePrimaryTargetTwiceAndItsNeighboursOnce) {
     Hits secondHits(second);
     pod.AddTarget(first);
     pod.AddTarget(second);
-    Run(4);
+    // Short of the time in which the first would break.
+    Run(2.5);
     ASSERT_FALSE(secondHits.Values.empty());
     EXPECT_EQ(firstHits.Values.size(), 2 * secondHits.Values.size());
 }
@@ -117,7 +118,8 @@ TEST_F(WeaponTest, EachKindOfBoltFliesFromTheMuzzleWhileItsGunShoots) {
 
 TEST_F(WeaponTest, ARocketHandedBackInFlightFliesAgainWhenItIsNextTaken) {
     Weapon& pod = Arm("RocketPod", {0, 0});
-    Enemy& buggy = Spawn("Buggy", {450, -150}, 20);
+    // Sturdy enough to outlast both volleys.
+    Enemy& buggy = Spawn("Halftrack", {450, -150}, 20);
     pod.AddTarget(buggy);
     Run(3);
     auto* rocket = dynamic_cast<BoltRocket*>(BoltsOf(pod).at(0));

@@ -38,6 +38,8 @@ public:
     /// report the crash; this one exception does not fail the run.
     void Fault();
     void Shot(const std::filesystem::path& file);
+    /// Whether a press would reach it now.
+    bool CanPress(const Target& target) { return Locate(target, true).has_value(); }
     /// Frames run so far.
     long Frames() const { return _frames; }
     /// Seconds of the virtual clock so far.

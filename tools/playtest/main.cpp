@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "Campaign.h"
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
@@ -35,7 +36,15 @@ int main(int argc, char** argv) {
     int skipAt = -1;
     tutorial.add_option("--quit-at", quitAt, "Quit once this step is shown");
     tutorial.add_option("--skip-at", skipAt, "Skip the tutorial once this step is shown")->excludes("--quit-at");
+    CLI::App& campaign = *commandLine.add_subcommand("campaign", "Play on to the last level like a sensible player");
+    CampaignOptions campaignOptions;
+    std::string shots;
+    campaign.add_flag("--idle", campaignOptions.Idle, "Never tap in a battle, and never buy");
+    campaign.add_flag("--hands-off", campaignOptions.HandsOff, "Shop, but never tap in a battle")->excludes("--idle");
+    campaign.add_option("--shots", shots, "Write a picture of every level's battle and win into this folder");
     CLI11_PARSE(commandLine, argc, argv);
+    if (!shots.empty())
+        campaignOptions.Shots = shots;
 
     try {
         const auto start = ParseTime("%Y-%m-%dT%H:%M:%S", clock);
@@ -58,6 +67,8 @@ int main(int argc, char** argv) {
             RunTutorial(driver, skipAt, AtStep::Skip);
         else if (tutorial)
             RunTutorial(driver);
+        else if (campaign)
+            RunCampaign(driver, campaignOptions, std::cout);
         else
             RunMonkey(driver, monkeyFrames, seed);
         driver.Quit();

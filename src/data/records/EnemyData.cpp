@@ -13,6 +13,31 @@ void DescribeShare(Fields& fields, std::string_view name, float& share) {
 
 } // namespace
 
+float EnemyData::Resistance(DamageType damage, WeaponType weapon) const {
+    switch (damage) {
+    case DamageType::Fire:
+        return fireResist;
+    case DamageType::Ice:
+        return iceResist;
+    case DamageType::Light:
+        return lightResist;
+    default:
+        break;
+    }
+    switch (weapon) {
+    case WeaponType::PhotonCannon:
+        return photonCannonResist;
+    case WeaponType::HeavyGun:
+        return heavyGunResist;
+    case WeaponType::RocketLauncher:
+        return rocketLauncherResist;
+    case WeaponType::ElectroGun:
+        return electroGunResist;
+    default:
+        return 0;
+    }
+}
+
 void EnemyData::Describe(Fields& fields) {
     BaseData::Describe(fields);
     fields("prefab", prefab);

@@ -47,6 +47,9 @@ struct EnemyData : BaseData {
     float rocketLauncherResist = 0;
     float electroGunResist = 0;
 
+    /// The share of a hit of that kind that it shrugs off.
+    float Resistance(DamageType damage, WeaponType weapon) const;
+
     void Describe(Fields& fields) override;
 };
 

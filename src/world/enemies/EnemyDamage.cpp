@@ -11,34 +11,6 @@ constexpr float WeakSpotShowsBelowPercent = 50;
 constexpr float WeakSpotHidesBelowPercent = 5;
 constexpr float BurnInterval = 1;
 
-float Resistance(const EnemyData& data, WeaponType weapon) {
-    switch (weapon) {
-    case WeaponType::PhotonCannon:
-        return data.photonCannonResist;
-    case WeaponType::HeavyGun:
-        return data.heavyGunResist;
-    case WeaponType::RocketLauncher:
-        return data.rocketLauncherResist;
-    case WeaponType::ElectroGun:
-        return data.electroGunResist;
-    default:
-        return 0;
-    }
-}
-
-float Resistance(const EnemyData& data, DamageType damage, WeaponType weapon) {
-    switch (damage) {
-    case DamageType::Fire:
-        return data.fireResist;
-    case DamageType::Ice:
-        return data.iceResist;
-    case DamageType::Light:
-        return data.lightResist;
-    default:
-        return Resistance(data, weapon);
-    }
-}
-
 float Resisted(float value, float resistance) {
     return value - value * std::max(resistance, 0.f);
 }
@@ -46,7 +18,7 @@ float Resisted(float value, float resistance) {
 } // namespace
 
 void Enemy::DoDamage(DamageType dType, WeaponType wType, float val, bool needHitEffect, Node* point) {
-    val = Resisted(val, Resistance(*_data, dType, wType));
+    val = Resisted(val, _data->Resistance(dType, wType));
     if (OnDamage)
         OnDamage(val);
     DestroyableObject::DoDamage(dType, wType, val, needHitEffect, point);

@@ -68,7 +68,9 @@ TEST_F(BattleHudTest, TheCarriagesPanelShowsEachPartsArmorAndMarksOnlyAWreck) {
     UICarriage& wagon = *panel.Carriages[1];
     const float full = Width(wagon.ProgressBar->Bar1->GetNode());
     train.Carriages()[1]->DoDamage(DamageType::Base, WeaponType::None, 150, false, nullptr);
-    train.Carriages()[2]->DoDamage(DamageType::Base, WeaponType::None, 219.2f, false, nullptr);
+    constexpr float Sliver = 0.8f;
+    Carriage& coach = *train.Carriages()[2];
+    coach.DoDamage(DamageType::Base, WeaponType::None, static_cast<float>(coach.MaxArmor()) - Sliver, false, nullptr);
     panel.SetStats(train);
     Step();
     EXPECT_NEAR(Width(wagon.ProgressBar->Bar1->GetNode()), full / 2, 1);

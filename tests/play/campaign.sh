@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The campaign from a finished tutorial, on one seed: PLAYTEST SEED. A sensible player wins all 20 levels within 35
+# battles; one who never taps in a battle and never buys wins level 1 and is stuck by level 7.
+set -euo pipefail
+playtest=$1
+seed=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export TZ=UTC
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+# A data folder that starts where the tutorial ends.
+start() {
+    mkdir "$data/$1"
+    jq -n --rawfile storage "$(dirname "$0")/records/veteran.json" '{Storage: ($storage | fromjson | tojson)}' \
+        >"$data/$1/prefs.json"
+}
+
+start played
+"$playtest" --data-dir "$data/played" --seed "$seed" campaign | tee "$data/played.txt"
+battles=$(grep -c '^battle' "$data/played.txt")
+[ "$battles" -le 35 ] || fail "$battles battles"
+grep -q '^won all 20 levels' "$data/played.txt" || fail "the campaign did not say it won"
+
+start idle
+if "$playtest" --data-dir "$data/idle" --seed "$seed" campaign --idle >"$data/idle.txt" 2>"$data/idle.err"; then
+    cat "$data/idle.txt"
+    fail "the idle player did not get stuck"
+fi
+cat "$data/idle.txt"
+grep -q '^battle  1: level  1 won' "$data/idle.txt" || fail "the idle player did not win level 1"
+stuck=$(sed -n 's/^playtest: stuck at level \([0-9]*\).*/\1/p' "$data/idle.err")
+[ -n "$stuck" ] || { cat "$data/idle.err" >&2; fail "the idle player failed without saying where it got stuck"; }
+[ "$stuck" -le 7 ] || fail "the idle player got as far as level $stuck"
+echo "ok: all 20 levels in $battles battles; the idle player is stuck at level $stuck"

@@ -1,0 +1,221 @@
+#include "Campaign.h"
+
+#include "CampaignBattle.h"
+#include "CampaignDepot.h"
+#include "Driver.h"
+#include "data/LoadManager.h"
+#include "data/StorageManager.h"
+#include "data/records/ConfigData.h"
+#include "data/records/LevelData.h"
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
+#include "world/train/Train.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace cinderline {
+namespace {
+
+/// The campaign is won within this many battles, or it is stuck.
+constexpr int MostBattles = 35;
+/// A level lost this many times in a row, whatever was bought between, is where the player is stuck.
+constexpr int MostDefeatsInARow = 4;
+/// A guard against levels that unlock each other in a ring.
+constexpr int LongestLine = 1000;
+/// How often the hands look at the field in a battle.
+constexpr double LookEvery = 0.25;
+/// The picture of a battle is taken once this many raiders are in view, or else this far in.
+constexpr int ShotWithRaiders = 3;
+constexpr double ShotBySeconds = 60;
+/// So long without a result, and the battle has hung.
+constexpr double LongestBattle = 15 * 60;
+constexpr double TapSeconds = 0.5;
+constexpr double Patience = 10;
+
+struct Battle {
+    int Level = 0;
+    bool Won = false;
+    double Seconds = 0;
+    int ArmorPercent = 0;
+    int Reward = 0;
+};
+
+const Node* FindActive(const Node& node, const std::string& name) {
+    if (!node.IsActiveInTree())
+        return nullptr;
+    if (node.Name() == name)
+        return &node;
+    for (const auto& child : node.Children())
+        if (const Node* found = FindActive(*child, name))
+            return found;
+    return nullptr;
+}
+
+class Campaign {
+public:
+    Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
+        : _driver(driver), _options(options), _out(out), _hands(driver), _shopper(driver) {}
+
+    void Run() {
+        _driver.Until(ByText{"Start"});
+        _driver.Tap(ByText{"Start"});
+        ReachDepot();
+        _levels = LevelsOfTheLine();
+        for (int battles = 1;; ++battles) {
+            if (WonAll()) {
+                _out << fmt::format("won all {} levels in {} battles\n", _levels.size(), battles - 1);
+                return;
+            }
+            if (battles > MostBattles)
+                throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
+                                                     FurthestOpen(), MostBattles, _levels.size()));
+            const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop();
+            const Battle battle = Play(FurthestOpen());
+            _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, bought {}\n",
+                                battles, battle.Level, battle.Won ? "won" : "lost", battle.Seconds, battle.ArmorPercent,
+                                battle.Reward, bought.empty() ? "nothing" : fmt::format("{}", fmt::join(bought, ", ")));
+            _out.flush();
+            _defeatsInARow = battle.Won ? 0 : _defeatsInARow + 1;
+            if (_defeatsInARow >= MostDefeatsInARow)
+                throw std::runtime_error(
+                    fmt::format("stuck at level {}: lost it {} times in a row", battle.Level, _defeatsInARow));
+        }
+    }
+
+private:
+    Battle Play(int level) {
+        WaitForFuel();
+        TapWhenShown("RoadmapButton");
+        // The depot may first advise more equipment; a player reads it and goes on.
+        if (TryTapFor("HelpEquipOk", TapSeconds * 3))
+            TapWhenShown("RoadmapButton");
+        TapWhenShown(fmt::format("Level{}", level));
+        TapWhenShown("PlayButton");
+        const double start = _driver.Elapsed();
+        bool shot = false;
+        Battle battle{.Level = level};
+        for (;;) {
+            Scene& scene = _driver.GetScene();
+            const bool won = FindActive(scene.Root(), "WinOk");
+            if (won || FindActive(scene.Root(), "DefeatOk")) {
+                battle.Won = won;
+                break;
+            }
+            if (_driver.Elapsed() - start > LongestBattle)
+                throw std::runtime_error(
+                    fmt::format("level {} did not end within {} minutes", level, LongestBattle / 60));
+            if (!_options.Idle && !_options.HandsOff)
+                _hands.Act();
+            if (_options.Shots && !shot &&
+                (std::ssize(FightingInView(scene)) >= ShotWithRaiders || _driver.Elapsed() - start > ShotBySeconds)) {
+                _driver.Shot(*_options.Shots / fmt::format("level{:02}-battle.png", level));
+                shot = true;
+            }
+            _driver.Wait(LookEvery);
+        }
+        battle.Seconds = _driver.Elapsed() - start;
+        battle.ArmorPercent = TrainArmorPercent();
+        battle.Reward = StorageManager::Player().LastBattleSoft;
+        _driver.Wait(TapSeconds);
+        if (_options.Shots && battle.Won)
+            _driver.Shot(*_options.Shots / fmt::format("level{:02}-won.png", level));
+        TapWhenShown(battle.Won ? "WinOk" : "DefeatOk");
+        ReachDepot();
+        return battle;
+    }
+
+    /// Closes what the depot greets a player with, up to the hall.
+    void ReachDepot() {
+        for (double waited = 0; !FindActive(_driver.GetScene().Root(), "RoadmapButton"); waited += TapSeconds) {
+            if (waited > Patience * 6)
+                throw std::runtime_error("the depot did not open");
+            _driver.Wait(TapSeconds);
+        }
+        TryTapFor("OfferClose", TapSeconds * 2);
+    }
+
+    void WaitForFuel() {
+        const int minutes = LoadManager::Config()->addFuelMinutes;
+        while (StorageManager::Player().GetCurrency(CurrencyType::Fuel) <= 0)
+            _driver.Away(minutes);
+        _driver.Wait(TapSeconds);
+    }
+
+    /// The indexes of the levels from the first on, each unlocking the next.
+    static std::vector<int> LevelsOfTheLine() {
+        std::vector<int> line;
+        for (const LevelData* level = LoadManager::Config()->startLevel; level && std::ssize(line) <= LongestLine;
+             level = level->nextLevel)
+            line.push_back(level->index);
+        return line;
+    }
+
+    bool IsOnTheLine(const Level& level) const { return std::ranges::find(_levels, level.Index) != _levels.end(); }
+
+    int FurthestOpen() const {
+        int furthest = _levels.front();
+        for (const LevelPtr& level : StorageManager::Player().GameLevels)
+            if (level->Enabled && IsOnTheLine(*level))
+                furthest = std::max(furthest, level->Index);
+        return furthest;
+    }
+
+    bool WonAll() const {
+        return std::ranges::count_if(StorageManager::Player().GameLevels, [this](const LevelPtr& level) {
+                   return IsOnTheLine(*level) && level->Complited;
+               }) == std::ssize(_levels);
+    }
+
+    int TrainArmorPercent() {
+        const Game* game = _driver.GetScene().Find<Game>();
+        double armor = 0;
+        double full = 0;
+        for (const auto& part : game->Train()->Carriages()) {
+            armor += std::max(part->Armor(), 0.f);
+            full += part->MaxArmor();
+        }
+        return full > 0 ? static_cast<int>(armor * 100 / full) : 0;
+    }
+
+    void TapWhenShown(const std::string& name, double patience = Patience) {
+        if (!TryTapFor(name, patience))
+            throw std::runtime_error(fmt::format("@{} could not be pressed within {} seconds", name, patience));
+        _driver.Wait(TapSeconds);
+    }
+
+    bool TryTapFor(const std::string& name, double seconds) {
+        for (double waited = 0; waited <= seconds; waited += LookEvery) {
+            try {
+                _driver.Tap(ByName{name});
+                return true;
+            } catch (const std::runtime_error&) {
+                _driver.Wait(LookEvery);
+            }
+        }
+        return false;
+    }
+
+    Driver& _driver;
+    const CampaignOptions& _options;
+    std::ostream& _out;
+    BattleHands _hands;
+    Shopper _shopper;
+    int _defeatsInARow = 0;
+    std::vector<int> _levels;
+};
+
+} // namespace
+
+void RunCampaign(Driver& driver, const CampaignOptions& options, std::ostream& out) {
+    if (options.Shots)
+        std::filesystem::create_directories(*options.Shots);
+    try {
+        Campaign(driver, options, out).Run();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}\nOn the screen:\n{}", error.what(), driver.DescribeScreen()));
+    }
+}
+
+} // namespace cinderline
