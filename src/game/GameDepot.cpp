@@ -251,6 +251,8 @@ void Game::UpdateSelection(BaseObject* bo) {
                 ChangeSlotSelection(view, slot.SType, false);
             } else if (view == DepotState::Default || view == DepotState::Showcase) {
                 const int index = WeaponSlotIndex(slot);
+                if (index >= static_cast<int>(LookedAtPart().WeaponSlots.size()))
+                    return;
                 Controller->SelectFastWeapon(index);
                 SelectedFastWeapon(index, view == DepotState::Showcase || slot.IsSelected());
             }
@@ -269,7 +271,11 @@ void Game::SelectedFastCarriage(bool selected) {
 }
 
 void Game::SelectedFastWeapon(int index, bool selected) {
-    WeaponSlot& slot = *LookedAtPart().WeaponSlots.at(index);
+    // The index may come from a part that the look has left since.
+    const auto& slots = LookedAtPart().WeaponSlots;
+    if (index < 0 || index >= static_cast<int>(slots.size()))
+        return;
+    WeaponSlot& slot = *slots[index];
     if (selected) {
         Controller->DoCommand(UICommand::ShowDepotWeapons, 0);
         _slot = &slot;
