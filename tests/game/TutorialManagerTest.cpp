@@ -49,14 +49,18 @@ TEST(TutorialManager, AnEmptyOrMissingStepShowsNothingBlocksNothingAndCompletesN
     EXPECT_TRUE(run.Events("TutorialStep").empty());
 }
 
-TEST(TutorialManager, AHintCompletedByItsButtonIsNotCompletedAgainByItsTimeOut) {
-    GameRun run(AtStep(35));
+/// The fuel warning, shown once level 1 has been set off from the roadmap's step and its start checkpoint passed.
+UITutorial* FuelWarningOnTheWayToLevelOne(GameRun& run) {
     run.ToDepot();
-    // Level 1 has been set off from the roadmap's step, and its start checkpoint passed.
     Manager().OnNext(35);
     Manager().ShowFuelWarning();
     run.Run(0.5);
-    UITutorial* hint = Shown(run);
+    return Shown(run);
+}
+
+TEST(TutorialManager, AHintCompletedByItsButtonIsNotCompletedAgainByItsTimeOut) {
+    GameRun run(AtStep(35));
+    UITutorial* hint = FuelWarningOnTheWayToLevelOne(run);
     ASSERT_NE(hint, nullptr);
     ASSERT_GT(hint->Timeout, 0);
     hint->Button->OnClick();
@@ -66,12 +70,7 @@ TEST(TutorialManager, AHintCompletedByItsButtonIsNotCompletedAgainByItsTimeOut) 
 
 TEST(TutorialManager, AHintLeftAloneIsCompletedOnceByItsTimeOut) {
     GameRun run(AtStep(35));
-    run.ToDepot();
-    // Level 1 has been set off from the roadmap's step, and its start checkpoint passed.
-    Manager().OnNext(35);
-    Manager().ShowFuelWarning();
-    run.Run(0.5);
-    UITutorial* hint = Shown(run);
+    UITutorial* hint = FuelWarningOnTheWayToLevelOne(run);
     ASSERT_NE(hint, nullptr);
     run.Run(2.0 * hint->Timeout);
     EXPECT_EQ(Shown(run), nullptr);

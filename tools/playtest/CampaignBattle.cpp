@@ -25,15 +25,6 @@ constexpr int TapsPerLook = 4;
 /// The aiming mark keeps this clear of the drop area's top edge.
 constexpr float DropTopMargin = 60;
 
-template <class T>
-std::vector<T*> ActiveInScene(Scene& scene) {
-    std::vector<T*> active;
-    for (T* found : scene.Root().GetAllInChildren<T>())
-        if (found->GetNode().IsActiveInTree())
-            active.push_back(found);
-    return active;
-}
-
 bool IsSplash(AbilityType type) {
     return type == AbilityType::Fireball || type == AbilityType::Lightning || type == AbilityType::Iceball;
 }

@@ -59,15 +59,6 @@ constexpr double Look = 0.1;
 constexpr int NodeGrid = 5;
 constexpr std::array TouchLayers{PhysicsLayer::Touch};
 
-template <class T>
-std::vector<T*> ActiveInScene(Scene& scene) {
-    std::vector<T*> active;
-    for (T* found : scene.Root().GetAllInChildren<T>())
-        if (found->GetNode().IsActiveInTree())
-            active.push_back(found);
-    return active;
-}
-
 int PriceAt(const ShopData& data, int index) {
     return index < std::ssize(data.prices) ? static_cast<int>(data.prices[index].value) : 0;
 }

@@ -2,8 +2,10 @@
 
 #include "app/App.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Scene.h"
 
 #include <variant>
+#include <vector>
 
 namespace cinderline {
 
@@ -69,5 +71,15 @@ private:
     EngineLog::Subscription _log;
     App _app;
 };
+
+/// The `T`s of the scene that are active in the tree.
+template <class T>
+std::vector<T*> ActiveInScene(Scene& scene) {
+    std::vector<T*> active;
+    for (T* found : scene.Root().GetAllInChildren<T>())
+        if (found->GetNode().IsActiveInTree())
+            active.push_back(found);
+    return active;
+}
 
 } // namespace cinderline
