@@ -12,6 +12,7 @@ class Button;
 class ButtonV2;
 class Canvas;
 class Selectable;
+class Text;
 class Toggle;
 class UIDepotItemsV2Panel;
 class UIItemV2;
@@ -57,6 +58,7 @@ public:
     /// The arrow that points at the target from beside it.
     Handle<UiRect> Pointer;
     /// What the hint keeps off while they are on the screen, besides the target: what the player must still read.
+    /// The hint keeps off the words inside them above all.
     std::vector<Handle<UiRect>> KeepClear;
 
     /// Raised with the step number when the target is used.
@@ -88,10 +90,16 @@ private:
     /// Puts the hint where it leaves the target free, and the pointer beside the target, aimed at it.
     void Place();
     Rect TargetRect() const;
-    /// Beside the target, off the other controls where it can.
+    /// Beside the target and inside the view, off the other controls and off words where it can.
     void PlacePointer(const Rect& view, const Rect& target);
-    /// The controls on the screen besides the target, which the pointer keeps off.
-    void FindOtherControls();
+    /// The controls and the texts on the screen besides the target's own and the step's, which the pointer keeps off.
+    void FindWhatToKeepOff();
+    bool InKeptClear(const Node& node) const;
+    /// Whether something of `KeepClear` stands in front of what lies at `area`.
+    bool HiddenBehindKeptClear(const Node& node, const Rect& area) const;
+    /// Where those texts now show their lines, but those hidden behind `KeepClear`; with `keptClearOnly`, those
+    /// inside `KeepClear` alone.
+    std::vector<Rect> WordsOnScreen(bool keptClearOnly) const;
     /// Where the hint leaves the target, if any, and `KeepClear` free.
     Rect HintPlace(const Rect& view, const Rect& target) const;
 
@@ -105,6 +113,7 @@ private:
     /// The one of `Buttons`, without a panel, that was on the screen at the last `Show`.
     Handle<cinderline::Button> _shownButton;
     std::vector<Handle<Selectable>> _otherControls;
+    std::vector<Handle<Text>> _words;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};
