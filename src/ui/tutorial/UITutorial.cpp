@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -13,6 +14,8 @@
 #include "ui/controls/ButtonV2.h"
 #include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIItemV2.h"
+#include "world/DamageSlot.h"
+#include "world/train/Carriage.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,8 @@ constexpr float PointerBeat = 1.6f;
 /// Parts of the view's size, from its centre, that make the pointer come from above or below, and that make a corner.
 constexpr float PointerVerticalFrom = 0.3f;
 constexpr float PointerCornerFrom = 0.44f;
+/// What the pointer aims at around a fire of the train: about the flame's size.
+constexpr Vec2 FireSize{110, 110};
 /// The hint keeps this far from the view's edge and from the target.
 constexpr float HintMargin = 40;
 
@@ -73,6 +78,7 @@ void UITutorial::Describe(Fields& fields) {
     fields("Toggle", Toggle);
     fields("ItemsPanel", ItemsPanel);
     fields("ItemIndex", ItemIndex);
+    fields("PointAtFire", PointAtFire);
     fields("Hint", Hint);
     fields("Pointer", Pointer);
     fields("KeepClear", KeepClear);
@@ -108,6 +114,7 @@ void UITutorial::ReInit() {
     _shownButton = nullptr;
     _otherControls.clear();
     _words.clear();
+    _fires.clear();
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -218,6 +225,11 @@ void UITutorial::FindWhatToKeepOff() {
     for (Text* text : GetScene().Root().GetAllInChildren<Text>())
         if (elsewhere(text->GetNode()))
             _words.emplace_back(text);
+    _fires.clear();
+    if (PointAtFire)
+        for (const Carriage* carriage : GetScene().Root().GetAllInChildren<Carriage>())
+            if (carriage->GetNode().IsActiveInTree())
+                _fires.insert(_fires.end(), carriage->DamageSlots.begin(), carriage->DamageSlots.end());
 }
 
 bool UITutorial::InKeptClear(const Node& node) const {
@@ -246,7 +258,27 @@ std::vector<Rect> UITutorial::WordsOnScreen(bool keptClearOnly) const {
     return words;
 }
 
+std::vector<Rect> UITutorial::FiresSeen() const {
+    std::vector<Rect> seen;
+    const Camera* camera = GetScene().Find<Camera>();
+    if (!camera)
+        return seen;
+    const Rect view = Rect::Around(Vec2{0}, ViewSize);
+    for (const auto& fire : _fires) {
+        if (!fire || !fire->CanClick() || !fire->GetNode().IsActiveInTree())
+            continue;
+        const Rect flame = Rect::Around(camera->WorldToScreen(fire->EffectPoint->Position()), FireSize);
+        if (view.Contains(flame.Center()))
+            seen.push_back(flame);
+    }
+    return seen;
+}
+
 Rect UITutorial::TargetRect() const {
+    if (PointAtFire) {
+        const std::vector<Rect> fires = FiresSeen();
+        return fires.empty() ? Rect{} : fires.front();
+    }
     // A drop step points at the aiming mark, and follows it.
     if (BottomRect)
         return BottomRect->Point->GetNode().Require<UiRect>().ScreenRect();
@@ -259,7 +291,8 @@ void UITutorial::Place() {
     const Rect target = TargetRect();
     const Node* object = LiftedObject();
     const bool insideHint = object && Hint && IsInside(*object, Hint->GetNode());
-    const bool hasTarget = !target.IsEmpty() && Pointer && !insideHint && object && object->IsActiveInTree();
+    const bool controlShown = object && !insideHint && object->IsActiveInTree();
+    const bool hasTarget = !target.IsEmpty() && Pointer && (PointAtFire || controlShown);
 
     const Rect view = GetNode().ToWorld().Bounds(UiRect::AreaOf(GetNode()));
     if (Pointer)
@@ -309,6 +342,7 @@ void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
                           verticalFirst ? way({0, -above}, upright) : way({-beside, 0}, lying),
                           verticalFirst ? way({-beside, 0}, lying) : way({0, -above}, upright)};
     const std::vector<Rect> words = WordsOnScreen(false);
+    const std::vector<Rect> fires = FiresSeen();
     const auto cost = [&](const Way& candidate) {
         const Rect& covered = candidate.Covered;
         float sum = covered.Intersection(view) == covered ? 0 : Forbidden;
@@ -322,6 +356,9 @@ void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
         }
         for (const Rect& text : words)
             sum += CoveredArea(covered, text);
+        for (const Rect& fire : fires)
+            if (fire != target && fire.Overlaps(covered))
+                sum += OverControl;
         return sum;
     };
     const Way& chosen = *std::ranges::min_element(ways, {}, cost);
@@ -331,12 +368,14 @@ void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
 
 Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     // The hint takes the half of the view away from the target: below it when the target is high, else above. Too
-    // tall a target, or something to keep in sight there, and it moves to a side, level first, then beside the
-    // target.
+    // tall a target, or something to keep in sight there, and it moves to a side, level first, then to the edge of
+    // the target's own half, then beside the target.
     const Vec2 size = Hint->ScreenRect().Size();
     const bool hasTarget = !target.IsEmpty();
     const bool targetHigh = hasTarget && target.Center().y > view.Center().y;
-    const float awayY = targetHigh ? view.Min.y + HintMargin + size.y / 2 : view.Max.y - HintMargin - size.y / 2;
+    const float lowY = view.Min.y + HintMargin + size.y / 2;
+    const float highY = view.Max.y - HintMargin - size.y / 2;
+    const float awayY = targetHigh ? lowY : highY;
     const float besideY = hasTarget ? std::clamp(target.Center().y, view.Min.y + HintMargin + size.y / 2,
                                                  view.Max.y - HintMargin - size.y / 2)
                                     : awayY;
@@ -346,12 +385,14 @@ Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     const float rightX = view.Max.x - HintMargin - size.x / 2;
     const float sideX = targetRight ? leftX : rightX;
     const float otherX = targetRight ? rightX : leftX;
-    const std::array candidates{Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
-                                Rect::Around({otherX, awayY}, size), Rect::Around({sideX, besideY}, size),
-                                Rect::Around({otherX, besideY}, size)};
-    // The first place that covers least: never the target or the pointer where another place can help it, then no
-    // words that are to be read, then as little as may be of what is to stay in sight.
+    const std::array candidates{
+        Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
+        Rect::Around({otherX, awayY}, size),          Rect::Around({view.Center().x, targetHigh ? highY : lowY}, size),
+        Rect::Around({sideX, besideY}, size),         Rect::Around({otherX, besideY}, size)};
+    // The first place that covers least: never the target or the pointer where another place can help it, nor a fire
+    // still to be tapped out, then no words that are to be read, then as little as may be of what is to stay in sight.
     const std::vector<Rect> words = WordsOnScreen(true);
+    const std::vector<Rect> fires = FiresSeen();
     const auto cost = [&](const Rect& placed) {
         float sum = hasTarget && placed.Overlaps(target) ? Forbidden : 0;
         if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
@@ -361,6 +402,9 @@ Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
                 sum += CoveredArea(placed, part->ScreenRect());
         for (const Rect& text : words)
             sum += OverWordsWeight * CoveredArea(placed, text);
+        for (const Rect& fire : fires)
+            if (placed.Overlaps(fire))
+                sum += OverControl;
         return sum;
     };
     return *std::ranges::min_element(candidates, {}, cost);

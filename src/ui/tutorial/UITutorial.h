@@ -11,6 +11,7 @@ class AbilityDrop;
 class Button;
 class ButtonV2;
 class Canvas;
+class DamageSlot;
 class Selectable;
 class Text;
 class Toggle;
@@ -52,6 +53,8 @@ public:
     Handle<UIDepotItemsV2Panel> ItemsPanel;
     /// The catalogue row that a depot step points at.
     int ItemIndex = 0;
+    /// The step asks for the train's fires to be tapped out: the pointer points at one that burns, the first first.
+    bool PointAtFire = false;
 
     /// The panel with the step's sentences; it is moved off the target.
     Handle<UiRect> Hint;
@@ -90,7 +93,9 @@ private:
     /// Puts the hint where it leaves the target free, and the pointer beside the target, aimed at it.
     void Place();
     Rect TargetRect() const;
-    /// Beside the target and inside the view, off the other controls and off words where it can.
+    /// Where the fires of the train that can be tapped out are seen, in train order; the first is the target.
+    std::vector<Rect> FiresSeen() const;
+    /// Beside the target and inside the view, off the other controls, fires and words where it can.
     void PlacePointer(const Rect& view, const Rect& target);
     /// The controls and the texts on the screen besides the target's own and the step's, which the pointer keeps off.
     void FindWhatToKeepOff();
@@ -114,6 +119,8 @@ private:
     Handle<cinderline::Button> _shownButton;
     std::vector<Handle<Selectable>> _otherControls;
     std::vector<Handle<Text>> _words;
+    /// The train's fire points, in train order, for a step that points at a fire.
+    std::vector<Handle<DamageSlot>> _fires;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};
