@@ -226,6 +226,25 @@ struct SoundDeviceTest : AudioTest {
         return std::ranges::max(samples) / 32768.0;
     }
 
+    std::uintmax_t Recorded() const { return fs::file_size(Recording.Path() / "out.raw"); }
+
+    /// Runs a frame, then lets the device mix on for a while.
+    void Hear() {
+        Game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+
+    /// The largest step from one sample of a speaker to its next, in what was written from byte `from` on.
+    double LargestStep(std::uintmax_t from) const {
+        const std::string bytes = Recording.Read("out.raw").substr(from);
+        std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+        bytes.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t));
+        int largest = 0;
+        for (std::size_t index = 2; index < samples.size(); ++index)
+            largest = std::max(largest, std::abs(samples[index] - samples[index - 2]));
+        return largest / 32768.0;
+    }
+
     TempDir Recording;
 };
 
@@ -246,6 +265,38 @@ TEST_F(SoundDeviceTest, ClipsAndStreamsReachTheDeviceFromTheRightPlace) {
         emitter.SetPaused(true);
         EXPECT_EQ(Listen(), 0);
         emitter.Stop();
+    }
+}
+
+/// The loud tone moves by under 0.03 of full scale from sample to sample; a cut or a sudden change of gain jumps by
+/// up to 0.8 at once.
+TEST_F(SoundDeviceTest, NoStartStopStealPauseOrChangeOfGainClicks) {
+    Open(R"({"hold": {"Sounds": ["a"], "Loop": true, "MaxVoices": 1, "FadeOut": 0},
+             "duck": {"Sounds": ["b"], "Ducking": 0.75, "Volume": 0.5},
+             "music": {"Sounds": ["a"], "Loop": true, "Stream": true, "MaxVoices": 1, "FadeOut": 0}})",
+         Device("disk"));
+    constexpr double SmoothStep = 0.05;
+    for (const char* event : {"hold", "music"}) {
+        SCOPED_TRACE(event);
+        const auto from = Recorded();
+        SoundEmitter& first = Emitter(event);
+        first.Play(11'000);
+        Hear();
+        SoundEmitter& thief = Emitter(event);
+        thief.Play(12'000);
+        Hear();
+        SoundEmitter& duck = Emitter("duck");
+        duck.Play();
+        Game.Run(0.5);
+        Hear();
+        Bus().Paused = true;
+        Hear();
+        Bus().Paused = false;
+        Hear();
+        for (SoundEmitter* emitter : {&first, &thief, &duck})
+            emitter->Stop();
+        Hear();
+        EXPECT_LT(LargestStep(from), SmoothStep);
     }
 }
 
