@@ -17,13 +17,15 @@ namespace fs = std::filesystem;
 
 constexpr double ToneLength = 20;
 
-/// A content folder with one bank, whose sounds "a" and "b" are both the tone that turns loud half-way.
+/// A content folder with one bank, whose sounds "a" and "b" are both the tone that turns loud half-way, and "ring" is
+/// half a second of the loud tone.
 struct SoundFolder : TempDir {
     explicit SoundFolder(const std::string& events) {
         Write("audio/banks/Test.json", R"({"Bus": "bus:/sound", "Events": )" + events + "}");
         fs::create_directory(Path() / "audio/sounds");
         for (const char* name : {"a.ogg", "b.ogg"})
             fs::copy_file(CINDERLINE_TESTS_DIR "/fixtures/quiet_then_loud.ogg", Path() / "audio/sounds" / name);
+        fs::copy_file(CINDERLINE_TESTS_DIR "/fixtures/ring.ogg", Path() / "audio/sounds/ring.ogg");
     }
 };
 
@@ -203,6 +205,10 @@ TEST_F(AudioTest, ABrokenSoundFailsItsBankAndIsNeverPlayed) {
 
 /// Runs the real mixer on the SDL driver of the test's choosing.
 struct SoundDeviceTest : AudioTest {
+    /// The loud tone moves by under 0.03 of full scale from sample to sample; a cut or a sudden change of gain jumps
+    /// by up to 0.8 at once.
+    static constexpr double SmoothStep = 0.05;
+
     ~SoundDeviceTest() override {
         Sound.reset();
         unsetenv("SDL_AUDIODRIVER");
@@ -268,14 +274,11 @@ TEST_F(SoundDeviceTest, ClipsAndStreamsReachTheDeviceFromTheRightPlace) {
     }
 }
 
-/// The loud tone moves by under 0.03 of full scale from sample to sample; a cut or a sudden change of gain jumps by
-/// up to 0.8 at once.
 TEST_F(SoundDeviceTest, NoStartStopStealPauseOrChangeOfGainClicks) {
     Open(R"({"hold": {"Sounds": ["a"], "Loop": true, "MaxVoices": 1, "FadeOut": 0},
              "duck": {"Sounds": ["b"], "Ducking": 0.75, "Volume": 0.5},
              "music": {"Sounds": ["a"], "Loop": true, "Stream": true, "MaxVoices": 1, "FadeOut": 0}})",
          Device("disk"));
-    constexpr double SmoothStep = 0.05;
     for (const char* event : {"hold", "music"}) {
         SCOPED_TRACE(event);
         const auto from = Recorded();
@@ -297,6 +300,25 @@ TEST_F(SoundDeviceTest, NoStartStopStealPauseOrChangeOfGainClicks) {
             emitter->Stop();
         Hear();
         EXPECT_LT(LargestStep(from), SmoothStep);
+    }
+}
+
+TEST_F(SoundDeviceTest, LoopsGoRoundWithoutASeam) {
+    Open(
+        R"({"loop": {"Sounds": ["ring"], "Loop": true, "FadeOut": 0},
+             "stream": {"Sounds": ["ring"], "Loop": true, "Stream": true, "FadeOut": 0}})",
+        Device("disk"));
+    for (const char* event : {"loop", "stream"}) {
+        SCOPED_TRACE(event);
+        SoundEmitter& emitter = Emitter(event);
+        emitter.Play();
+        Game.Step();
+        const auto from = Recorded();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        EXPECT_NEAR(Listen(), 0.8, 0.15);
+        EXPECT_LT(LargestStep(from), SmoothStep);
+        emitter.Stop();
+        Hear();
     }
 }
 
