@@ -99,7 +99,7 @@ std::map<int, int> Mounts(const Json& player) {
     return mounts;
 }
 
-/// An item that an edited or older record mounts in two places keeps the first of them, as the train is built, and
+/// An item that an edited record mounts in two places keeps the first of them, as the train is built, and
 /// loses the other, which would otherwise bring it back there once it is taken off the first.
 TEST(OddSavedGames, AnItemMountedTwiceKeepsOnlyItsFirstMount) {
     const struct {
