@@ -64,33 +64,20 @@ struct ChunkSlot {
     }
 };
 
-/// What a voice holds of a slot. Letting go fades the slot out rather than cutting it.
-class ChunkChannel final : public AudioChannel {
+/// What a voice holds of a chunk slot or a stream. Letting go fades it out rather than cutting it off.
+template <class Held>
+class FadingChannel final : public AudioChannel {
 public:
-    explicit ChunkChannel(ChunkSlot& slot) : _slot(slot) {}
-    ~ChunkChannel() override {
-        _slot.Gain.SendTo(0);
-        _slot.Released = true;
+    explicit FadingChannel(Held& held) : _held(held) {}
+    ~FadingChannel() override {
+        _held.Gain.SendTo(0);
+        _held.Released = true;
     }
 
-    void SetGain(float gain) override { _slot.Gain.SendTo(gain); }
+    void SetGain(float gain) override { _held.Gain.SendTo(gain); }
 
 private:
-    ChunkSlot& _slot;
-};
-
-class StreamChannel final : public AudioChannel {
-public:
-    explicit StreamChannel(MixerStream& stream) : _stream(stream) {}
-    ~StreamChannel() override {
-        _stream.Gain.SendTo(0);
-        _stream.Released = true;
-    }
-
-    void SetGain(float gain) override { _stream.Gain.SendTo(gain); }
-
-private:
-    MixerStream& _stream;
+    Held& _held;
 };
 
 /// Clips in memory play on the mixer's channels, each through a gain ramp of its own; streams are decoded into the
@@ -161,7 +148,7 @@ private:
         vacant->Gain.Restart(gain);
         Mix_RegisterEffect(index, &ChunkSlot::Shape, nullptr, &*vacant);
         Mix_PlayChannel(index, &vacant->Chunk, MixerLoops(loop));
-        return std::make_unique<ChunkChannel>(*vacant);
+        return std::make_unique<FadingChannel<ChunkSlot>>(*vacant);
     }
 
     std::unique_ptr<AudioChannel> StartStream(const SoundClip& clip, double position, bool loop, float gain) {
@@ -173,7 +160,7 @@ private:
             return nullptr;
         }
         stream->Gain.Restart(gain);
-        auto channel = std::make_unique<StreamChannel>(*stream);
+        auto channel = std::make_unique<FadingChannel<MixerStream>>(*stream);
         const std::scoped_lock lock(_streamsInUse);
         _streams.push_back(std::move(stream));
         return channel;
