@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace cinderline {
@@ -25,6 +27,9 @@ constexpr int ChannelCount = 48;
 /// Short enough to pass for a cut, long enough not to click.
 constexpr double RampSeconds = 0.004;
 constexpr int RampFrames = static_cast<int>(RampSeconds * SampleRate);
+/// Time enough for the device to mix a glide to silence, however its buffers fall; a device that has stopped
+/// mixing is not waited for any longer.
+constexpr auto FadingOutTime = std::chrono::milliseconds(100);
 
 using ChunkPtr = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -97,6 +102,7 @@ public:
     }
 
     ~MixerOutput() override {
+        FadeAllOut();
         Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
         _chunks.clear();
@@ -176,6 +182,29 @@ private:
                 slot.Taken = slot.Released = false;
             }
         }
+    }
+
+    /// So that closing the device does not click, whatever is playing.
+    void FadeAllOut() {
+        for (ChunkSlot& slot : _slots)
+            slot.Gain.SendTo(0);
+        {
+            const std::scoped_lock lock(_streamsInUse);
+            for (const auto& stream : _streams)
+                stream->Gain.SendTo(0);
+        }
+        for (const auto giveUp = std::chrono::steady_clock::now() + FadingOutTime;
+             !IsSilent() && std::chrono::steady_clock::now() < giveUp;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    bool IsSilent() {
+        for (std::size_t index = 0; index < _slots.size(); ++index)
+            if (_slots[index].Taken && Mix_Playing(static_cast<int>(index)) && !_slots[index].Gain.IsSilent())
+                return false;
+        const std::scoped_lock lock(_streamsInUse);
+        return std::ranges::all_of(_streams,
+                                   [](const auto& stream) { return stream->Gain.IsSilent() || stream->HasEnded(); });
     }
 
     /// Runs on the audio thread, into the silence that the channels are then mixed onto.
