@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     int quitAt = -1;
     int skipAt = -1;
+    std::string tutorialShots;
     tutorial.add_option("--quit-at", quitAt, "Quit once this step is shown");
     tutorial.add_option("--skip-at", skipAt, "Skip the tutorial once this step is shown")->excludes("--quit-at");
+    tutorial.add_option("--shots", tutorialShots, "Write a picture of every step into this folder");
     CLI::App& campaign = *commandLine.add_subcommand("campaign", "Play on to the last level like a sensible player");
     CampaignOptions campaignOptions;
     std::string shots;
@@ -63,13 +65,14 @@ int main(int argc, char** argv) {
         Driver driver(options, FromLocal(*start), seed, fps, listen);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);
-        else if (tutorial && quitAt >= 0)
-            RunTutorial(driver, quitAt, AtStep::Quit);
-        else if (tutorial && skipAt >= 0)
-            RunTutorial(driver, skipAt, AtStep::Skip);
-        else if (tutorial)
-            RunTutorial(driver);
-        else if (campaign)
+        else if (tutorial) {
+            TutorialOptions tutorialOptions;
+            tutorialOptions.StopStep = std::max(quitAt, skipAt);
+            tutorialOptions.Action = quitAt >= 0 ? AtStep::Quit : skipAt >= 0 ? AtStep::Skip : AtStep::Follow;
+            if (!tutorialShots.empty())
+                tutorialOptions.Shots = tutorialShots;
+            RunTutorial(driver, tutorialOptions);
+        } else if (campaign)
             RunCampaign(driver, campaignOptions, std::cout);
         else
             RunMonkey(driver, monkeyFrames, seed);
