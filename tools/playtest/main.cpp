@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", seed, "The same seed and steps give the same run")->capture_default_str();
     commandLine.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
     commandLine.add_option("--clock", clock, "The local time at which the run starts")->capture_default_str();
+    bool listen = false;
+    commandLine.add_flag("--listen", listen, "Play the sound on the sound device, in real time");
     commandLine.require_subcommand(1);
     CLI::App& script = *commandLine.add_subcommand("script", "Carry out the steps of a file");
     script.add_option("FILE", scriptFile, "- is standard input")->required();
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
             RunBench(options, std::cout);
             return EXIT_SUCCESS;
         }
-        Driver driver(options, FromLocal(*start), seed, fps);
+        Driver driver(options, FromLocal(*start), seed, fps, listen);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);
         else if (tutorial) {
