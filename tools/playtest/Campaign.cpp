@@ -138,7 +138,7 @@ public:
             if (battles > MostBattles)
                 throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
                                                      FurthestOpen(), MostBattles, _levels.size()));
-            const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop(_last);
+            const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop();
             const Loadout loadout = LoadoutOf(_driver.GetScene());
             const Battle battle = Play(FurthestOpen());
             _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, bought {}\n",
@@ -152,7 +152,7 @@ public:
                     _wonWith[record].insert(battle.Level);
             _out.flush();
             _defeatsInARow = battle.Won ? 0 : _defeatsInARow + 1;
-            _last = {.Won = battle.Won, .ArmorPercent = battle.ArmorPercent};
+            _shopper.Remember(battle.Won, battle.ArmorPercent);
             if (_defeatsInARow >= MostDefeatsInARow)
                 throw std::runtime_error(
                     fmt::format("stuck at level {}: lost it {} times in a row", battle.Level, _defeatsInARow));
@@ -296,7 +296,6 @@ private:
     int _defeatsInARow = 0;
     std::vector<int> _levels;
     std::string _lastLoadout;
-    LastBattle _last;
     /// The levels won with each record in the train.
     std::map<std::string, std::set<int>> _wonWith;
 };

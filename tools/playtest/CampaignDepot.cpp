@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
 #include <unordered_set>
 
 namespace cinderline {
@@ -49,10 +50,10 @@ constexpr double StunWorth = 0.1;
 constexpr double CrowdShare = 0.4;
 constexpr int MostInACrowd = 3;
 constexpr double SplashShare = 0.4;
-/// A train that came through its last battle with this much armor left can spare a gun port for paying passengers,
-/// whose fares count over this many battles at most.
-constexpr int SpareArmorPercent = 45;
+/// Fares count over this many battles at most. They are paid only for a won battle, and only for the seats of a
+/// carriage still standing at its end, so they count at the share of armor that the last few battles left.
 constexpr int FareBattles = 5;
+constexpr int BattlesRemembered = 3;
 /// A guard against levels that unlock each other in a ring.
 constexpr int LongestLine = 1000;
 /// Time for the camera to arrive at a part, for a popup to open, and for a tap to be seen.
@@ -106,9 +107,8 @@ std::pair<double, double> AbilityWorth(const AbilityData& data, int level, doubl
 
 } // namespace
 
-std::vector<std::string> Shopper::Shop(const LastBattle& last) {
+std::vector<std::string> Shopper::Shop() {
     MeetNextLevel();
-    _strengthToSpare = last.Won && last.ArmorPercent >= SpareArmorPercent;
     _settled.clear();
     std::vector<std::string> bought;
     std::unordered_set<std::string> failed;
@@ -239,10 +239,19 @@ int Shopper::Seats() const {
     return seats;
 }
 
+void Shopper::Remember(bool won, int armorPercent) {
+    _spareArmor.push_back(won ? armorPercent / 100.0 : 0);
+    if (std::ssize(_spareArmor) > BattlesRemembered)
+        _spareArmor.pop_front();
+}
+
 double Shopper::FaresOf(int passengers) const {
-    if (!_strengthToSpare || !_next)
+    if (!_next)
         return 0;
-    return static_cast<double>(passengers) * _next->passengerReward * std::min(_levelsLeft, FareBattles);
+    const double share = _spareArmor.empty()
+                             ? 1
+                             : std::accumulate(_spareArmor.begin(), _spareArmor.end(), 0.0) / std::ssize(_spareArmor);
+    return passengers * _next->passengerReward * std::min(_levelsLeft, FareBattles) * share;
 }
 
 std::vector<Shopper::Choice> Shopper::Choices() {
@@ -263,9 +272,13 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
             const double dps = GunDps(weapon);
             const int seats = weapon ? weapon->Passengers() : 0;
             const std::string where = fmt::format("{} slot {}", parts[p]->GetItem()->DataId, s + 1);
+            // The locomotive keeps its guns: the train is lost with it.
+            const auto fits = [&slot, engine = p == 0](const WeaponData& data) {
+                return data.stype == slot.SType && !(engine && data.wtype == WeaponType::Window);
+            };
             for (const ItemPtr& spare : player.GetItems(ItemType::Weapon)) {
                 const auto* data = spare->DataAs<WeaponData>();
-                if (spare->Used || !data || data->stype != slot.SType)
+                if (spare->Used || !data || !fits(*data))
                     continue;
                 choices.push_back({fmt::format("{} to {}", spare->DataId, where), 0,
                                    GainOf(GunDpsOf(*data, spare->Level) - dps, 0),
@@ -273,7 +286,7 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                                    [this, p, s, id = spare->Id] { MountSpare(p, s, id); }});
             }
             for (const WeaponData* data : LoadManager::WeaponsData()) {
-                if (!IsOffered(*data, player.Level()) || data->stype != slot.SType)
+                if (!IsOffered(*data, player.Level()) || !fits(*data))
                     continue;
                 // A new gun is weighed with the upgrades that can follow at once.
                 for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {

@@ -3,6 +3,7 @@
 #include "data/Enums.h"
 #include "data/Item.h"
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,22 +24,18 @@ struct LevelData;
 struct ShopData;
 struct WeaponData;
 
-/// How the last battle went, as far as the depot's choices go.
-struct LastBattle {
-    bool Won = true;
-    int ArmorPercent = 100;
-};
-
 /// A player in the depot with coins to spend: each visit it buys or upgrades, by taps on the depot's controls,
 /// whatever adds the most to the train's fighting strength for its price, and saves up for a dear carriage, engine
-/// or gun that is worth the wait. Seats for paying passengers are worth their fares while the train has strength to
-/// spare. It spends soft money only.
+/// or gun that is worth the wait. Seats for paying passengers are worth the fares they are likely to earn. It spends
+/// soft money only.
 class Shopper {
 public:
     explicit Shopper(Driver& driver) : _driver(driver) {}
 
     /// Spends what is worth spending now; says what it got.
-    std::vector<std::string> Shop(const LastBattle& last);
+    std::vector<std::string> Shop();
+    /// How a battle ended: fares are only as good as the wins that pay them.
+    void Remember(bool won, int armorPercent);
 
 private:
     struct Choice {
@@ -64,7 +61,7 @@ private:
     double PartDps(const Carriage& part) const;
     /// Passengers the train carries now.
     int Seats() const;
-    /// Coins that `passengers` more seats earn before the line ends, while the train can spare the strength.
+    /// Coins that `passengers` more seats are likely to earn before the line ends.
     double FaresOf(int passengers) const;
     std::vector<Choice> Choices();
     void AddWeaponChoices(std::vector<Choice>& choices);
@@ -112,11 +109,12 @@ private:
     /// The level to be played next: its fare a passenger, and how many levels are left from it.
     const LevelData* _next = nullptr;
     int _levelsLeft = 0;
-    bool _strengthToSpare = false;
     /// The slot classes of each part's record, as its free copy in the depot shows them.
     std::unordered_map<std::string, std::vector<SlotType>> _slots;
     /// The parts changed in this visit, which it does not change again.
     std::set<int> _settled;
+    /// The share of armor that each of the last few battles left, 0 for a lost one.
+    std::deque<double> _spareArmor;
 };
 
 } // namespace cinderline
