@@ -13,6 +13,7 @@
 #include "services/DebugManager.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace cinderline {
 namespace {
@@ -102,6 +103,29 @@ void GrantAbilities(const std::vector<TutorialItemData>& abilities) {
     }
 }
 
+/// Empties every slot that names an item already mounted in an earlier one. Play never mounts an item twice, but a
+/// record edited by hand can. Building the train leaves the later mount of a carriage or a gun out, yet it would stay
+/// in the record and bring the item back there once the first is taken off; an ability would show in both slots.
+void DropRepeatedMounts(Player& player) {
+    std::set<int> mounted;
+    const auto isRepeated = [&](int id) { return id > Item::NewId && !mounted.insert(id).second; };
+    const auto drop = [](int id, const std::string& where) {
+        LogMessage(fmt::format("Item {0} is mounted twice: dropped from {1}", id, where));
+        return Item::EmptyId;
+    };
+    for (int slot = 0; slot < std::ssize(player.Train); ++slot) {
+        TrainPart& part = player.Train[slot];
+        if (isRepeated(part.Id))
+            part.Id = drop(part.Id, fmt::format("train slot {}", slot));
+        for (const auto& [weaponSlot, id] : InsertionMap{part.Weapons})
+            if (isRepeated(id))
+                part.SetWeapon(weaponSlot, drop(id, fmt::format("weapon slot {} of train slot {}", weaponSlot, slot)));
+    }
+    for (const auto& [slot, id] : InsertionMap{player.Abilities})
+        if (isRepeated(id))
+            player.SetAbility(slot, drop(id, fmt::format("ability slot {}", slot)));
+}
+
 template <class T>
 const T* First(const std::vector<const T*>& records, auto matches) {
     const auto found =
@@ -143,6 +167,7 @@ bool StorageManager::LoadStorage() {
 
     for (const ItemPtr& item : Player().Items)
         BindRecord(*item);
+    DropRepeatedMounts(Player());
     LoadItems();
     LoadLevels();
     if (CelvoManager* telemetry = CelvoManager::Find())

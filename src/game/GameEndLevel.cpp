@@ -120,7 +120,8 @@ Routine Game::LeaveLevel() {
         _lastLevelMusicPosition = sound.GetPlayPosition(sound.LevelMusicEmitter);
         const Handle<SoundEmitter>& jingle = _isWin ? sound.WinJingleEmitter : sound.LoseJingleEmitter;
         sound.Play(jingle);
-        TutorialManager::Instance().ShowWinPopup();
+        if (player.TutorialStep() <= LastFirstDepotStep)
+            TutorialManager::Instance().ShowWinPopup();
         while (*busy)
             co_await NextFrame{};
         sound.Stop(jingle);

@@ -26,6 +26,9 @@ namespace {
 
 /// Drags further back than this are undone at the bump stop.
 constexpr float BumpStopLookBack = -200;
+constexpr int FirstDepotStep = 10;
+/// The hints on fuel and fires belong to the first visit to the depot and its battle, which end here.
+constexpr int LastFirstDepotStep = 39;
 
 } // namespace
 
@@ -166,17 +169,19 @@ void Game::SetCheckPoint(CheckPoint& point) {
     if (_endLevel || _isWin)
         return;
     _currentCheckpoint = point.Type();
+    const int step = StorageManager::Player().TutorialStep();
     switch (point.Type()) {
     case CheckPointType::Start:
         EndTimeShift();
         _battleCurrentWaveEnemies = 0;
-        TutorialManager::Instance().ShowFuelWarning();
+        if (step > FirstDepotStep && step <= LastFirstDepotStep)
+            TutorialManager::Instance().ShowFuelWarning();
         break;
     case CheckPointType::Save:
         ++_battleCompletedSavePoints;
         if (_battleCompletedSavePoints == 1 && IsFirstTutorialBattle())
             TutorialManager::Instance().ShowAbilityWarning();
-        else if (_battleCompletedSavePoints == 1)
+        else if (_battleCompletedSavePoints == 1 && step <= LastFirstDepotStep)
             TutorialManager::Instance().ShowFireWarning();
         // In the first tutorial battle the second save point sets the train on fire, to be put out by tapping.
         if (IsFirstTutorialBattle() && _battleCompletedSavePoints == 2) {

@@ -251,6 +251,9 @@ private:
     void TakeCarriages(const Carriages* carriages);
     Routine WaitCamera(std::function<void()> func, bool waitFrame);
     void OnAbilityRectCenter();
+    /// What a carriage ability tapped onto `hit` goes to. A slot stands for what carries it: a gun or a fire for its
+    /// carriage, a weak spot for its raider, and a raider for the carriage nearest to it.
+    BaseObject* AbilityTarget(BaseObject& hit) const;
     /// The carriage itself, unless it is broken.
     static BaseObject* TargetCarriage(BaseObject* object);
     Carriage* NearestCarriage(Vec2 position) const;

@@ -154,25 +154,23 @@ void UIController::OnAbilityRectCenter() {
     BaseObject* hit = TryGetBaseObject(LevelScreen->CenterAbilityRect->GetNode().Require<TapPoint>().Last());
     if (!hit)
         return ResetAbilityRects();
-    BaseObject* target = nullptr;
-    switch (hit->Type()) {
+    if (BaseObject* target = AbilityTarget(*hit))
+        StartRoutine(Game->ExecuteAbility(_abilityItem, target, Vec2{0}));
+}
+
+BaseObject* UIController::AbilityTarget(BaseObject& hit) const {
+    switch (hit.Type()) {
     case ObjectType::SlotDamage:
     case ObjectType::SlotWeapon:
-        target = TargetCarriage(hit->Parent());
-        break;
+        return hit.Parent() ? AbilityTarget(*hit.Parent()) : nullptr;
     case ObjectType::Enemy:
-        target = NearestCarriage(hit->GetNode().Position());
-        break;
+        return NearestCarriage(hit.GetNode().Position());
     case ObjectType::Carriage:
     case ObjectType::Train:
-        target = TargetCarriage(hit);
-        break;
+        return TargetCarriage(&hit);
     default:
-        target = hit;
-        break;
+        return &hit;
     }
-    if (target)
-        StartRoutine(Game->ExecuteAbility(_abilityItem, target, Vec2{0}));
 }
 
 BaseObject* UIController::TargetCarriage(BaseObject* object) {

@@ -82,6 +82,65 @@ TEST(OddSavedGames, ReadableButStrangeRecordsArePlayed) {
     }
 }
 
+/// How many slots of the record name each item.
+std::map<int, int> Mounts(const Json& player) {
+    std::map<int, int> mounts;
+    const auto count = [&](const Json& id) {
+        if (id.get<int>() > 0)
+            ++mounts[id.get<int>()];
+    };
+    for (const Json& part : player.at("Train")) {
+        count(part.at("Id"));
+        for (const Json& weapon : part.value("Weapons", Json::object()))
+            count(weapon);
+    }
+    for (const Json& ability : player.at("Abilities"))
+        count(ability);
+    return mounts;
+}
+
+/// An item that an edited record mounts in two places keeps the first of them, as the train is built, and
+/// loses the other, which would otherwise bring it back there once it is taken off the first.
+TEST(OddSavedGames, AnItemMountedTwiceKeepsOnlyItsFirstMount) {
+    const struct {
+        const char* Name;
+        std::function<void(Json&)> Change;
+        const char* Dropped;
+        const char* Where;
+    } cases[] = {
+        {"one carriage in two train slots",
+         [](Json& p) {
+             p["Train"].push_back({{"Id", 2000}});
+         },
+         "/Train/2/Id", "Item 2000 is mounted twice: dropped from train slot 2"},
+        {"one gun on the locomotive and on the carriage",
+         [](Json& p) {
+             p["Train"][1]["Weapons"] = {{"0", 3000}};
+         },
+         "/Train/1/Weapons/0", "Item 3000 is mounted twice: dropped from weapon slot 0 of train slot 1"},
+        {"one gun in both slots of the locomotive", [](Json& p) { p["Train"][0]["Weapons"]["1"] = 3000; },
+         "/Train/0/Weapons/1", "Item 3000 is mounted twice: dropped from weapon slot 1 of train slot 0"},
+        {"one ability in two slots", [](Json& p) { p["Abilities"]["3"] = 4000; }, "/Abilities/3",
+         "Item 4000 is mounted twice: dropped from ability slot 3"},
+    };
+    for (const auto& [name, change, dropped, where] : cases) {
+        SCOPED_TRACE(name);
+        Json saved = Json::parse(Veteran());
+        change(saved["Player"]);
+        std::vector<std::string> lines;
+        const EngineLog::Subscription log{[&](const LogEntry& entry) { lines.push_back(entry.Message); }};
+        GameRun run(saved.dump());
+        run.ToDepot();
+
+        const Json loaded = Json::parse(WriteStorage(StorageManager::Storage()))["Player"];
+        EXPECT_EQ(loaded.at(Json::json_pointer(dropped)), -1);
+        const auto mounts = Mounts(loaded);
+        EXPECT_EQ(mounts.size(), Mounts(saved["Player"]).size()) << "every item keeps a mount";
+        EXPECT_TRUE(std::ranges::all_of(mounts, [](const auto& entry) { return entry.second == 1; }));
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with(where); }));
+    }
+}
+
 /// Texts that are no saved game: each is kept aside whole, and the game begins anew.
 TEST(OddSavedGames, UnreadableTextsAreKeptAsideAndANewGameBegins) {
     const std::string cases[] = {

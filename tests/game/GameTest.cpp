@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/UiRect.h"
+#include "game/TutorialManager.h"
 #include "game/VeteranRecord.h"
 #include "services/SoundManager.h"
 #include "support/GameRun.h"
@@ -298,6 +299,26 @@ TEST(GameLevel, TheLevelMusicPlaysOnFromWhereALeftBattleStoppedIt) {
     EXPECT_TRUE(sound.DepotMusicEmitter->IsPlaying());
     StartLevel(run);
     EXPECT_GE(sound.GetPlayPosition(sound.LevelMusicEmitter), left);
+}
+
+TEST(GameLevel, TheFirstDepotVisitsBattleHintsStayOutOfLaterBattles) {
+    // A step between the first visit's hints and the upgrade lessons: no battle hint of the first visit belongs here.
+    auto record = nlohmann::json::parse(Veteran());
+    record["Player"]["TutorialStep"] = 45;
+    GameRun run(record.dump());
+    run.ToDepot();
+    StartLevel(run);
+    Game& game = run.TheGame();
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(run.RunUntil([&] { return game.GetBattleStats().checkpointsNumber > 0; }));
+    run.Run(1);
+    EXPECT_EQ(tutorial.ShowedStep(), -1) << "the fire hint";
+
+    const int battles = ThePlayer().TotalBattles();
+    game.EndLevel(true);
+    ASSERT_TRUE(run.RunUntil([&] { return ThePlayer().TotalBattles() > battles; }, 10));
+    run.Run(1);
+    EXPECT_EQ(tutorial.ShowedStep(), -1) << "the hint over the result";
 }
 
 TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {

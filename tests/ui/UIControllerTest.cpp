@@ -16,6 +16,8 @@
 #include "ui/top/UICurrencyPanel.h"
 #include "ui/top/UIMenuPanel.h"
 #include "ui/top/UITopPanel.h"
+#include "world/DamageSlot.h"
+#include "world/enemies/Enemy.h"
 #include "world/scenery/FollowCamera.h"
 #include "world/train/Train.h"
 
@@ -317,6 +319,29 @@ TEST_F(UIControllerTest, AbilitiesAreAimedByDragOrAppliedByATapOnACarriage) {
     Tap(slots[1]->GetNode().Name());
     const Train& train = *Ui().Game->Train();
     TapAt(Ui().NCamera->Cam->WorldToScreen(train.CenterGroundPoint->Position() + Vec2{0, 120}));
+    Frame();
+    EXPECT_FALSE(Shown("CenterAbilityRect"));
+    EXPECT_TRUE(slots[1]->Locked());
+}
+
+TEST_F(UIControllerTest, ATapOnARaidersWeakSpotAppliesACarriageAbilityAsATapOnTheRaiderWould) {
+    EnterLevel();
+    const auto& slots = Ui().LevelScreen->AbilitiesPanel->Abilities;
+    Tap(slots[1]->GetNode().Name());
+    ASSERT_TRUE(Shown("CenterAbilityRect"));
+
+    // Every raider carries its weak spot's tap area, shown or not, and the area lies over the raider's own.
+    std::optional<Vec2> spot;
+    for (double waited = 0; !spot && waited < 60; waited += FrameSeconds, Frame())
+        for (const Enemy* raider : Scene().Root().GetAllInChildren<Enemy>()) {
+            if (!raider->GetItem() || !raider->DamageSlot)
+                continue;
+            const Vec2 at = Ui().NCamera->Cam->WorldToScreen(raider->DamageSlot->GetNode().Position());
+            if (Scene().System<InputRouter>().PressTargetAt(at) == &Named("CenterAbilityRect"))
+                spot = at;
+        }
+    ASSERT_TRUE(spot) << "no raider came into reach";
+    TapAt(*spot);
     Frame();
     EXPECT_FALSE(Shown("CenterAbilityRect"));
     EXPECT_TRUE(slots[1]->Locked());

@@ -1,6 +1,5 @@
 #include "ui/popups/UIBuyPopup.h"
 
-#include "data/Helper.h"
 #include "data/records/ShopData.h"
 #include "data/records/StoreData.h"
 #include "engine/content/ComponentType.h"
@@ -61,8 +60,7 @@ void UIBuyPopup::ShowCatalogueItem(int playerLevel, const ItemPtr& item) {
 }
 
 void UIBuyPopup::ShowPack(int playerLevel, const StoreData& pack) {
-    // In the game's money format, as the pack's own tile shows the amount.
-    Header->SetText(fmt::format(fmt::runtime(pack.title), Helper::MoneyToString(PackAmount(playerLevel, pack))));
+    Header->SetText(fmt::format(fmt::runtime(pack.title), PackAmount(playerLevel, pack)));
     Item->SetEnabled(false);
     const bool hard = dynamic_cast<const HardPackData*>(&pack) != nullptr;
     const bool softOrFuel =

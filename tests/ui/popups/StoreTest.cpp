@@ -81,7 +81,7 @@ TEST_F(StoreTest, ACoinPackPaysByThePlayersLevelAndTheLastAmountBeyondItsList) {
     OpenStoreOn("SoftTab");
     EXPECT_TRUE(SaysSomewhere("2.200")); // the purse's last amount
     Tap("PackCoinPurse");
-    EXPECT_TRUE(SaysSomewhere("2.200 coins")) << "the question writes the amount as the tile does";
+    EXPECT_TRUE(SaysSomewhere("2200 coins")) << "the question writes the amount plainly, unlike the tile";
 }
 
 TEST_F(StoreTest, TheSandboxStoreSaysNothingIsChargedAndACancelGrantsNothing) {
