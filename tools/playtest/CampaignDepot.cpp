@@ -54,6 +54,9 @@ constexpr double SplashShare = 0.4;
 /// carriage still standing at its end, so they count at the share of armor that the last few battles left.
 constexpr int FareBattles = 5;
 constexpr int BattlesRemembered = 3;
+/// A battle lost with this much armor still standing was lost with the locomotive, whose armor then counts the more.
+constexpr int EngineFellAbovePercent = 25;
+constexpr double FallenEngineArmorWorth = 3;
 /// A guard against levels that unlock each other in a ring.
 constexpr int LongestLine = 1000;
 /// Time for the camera to arrive at a part, for a popup to open, and for a tap to be seen.
@@ -239,7 +242,12 @@ int Shopper::Seats() const {
     return seats;
 }
 
+double Shopper::EngineArmorWorth() const {
+    return _engineFell ? FallenEngineArmorWorth : 1;
+}
+
 void Shopper::Remember(bool won, int armorPercent) {
+    _engineFell = !won && armorPercent >= EngineFellAbovePercent;
     _spareArmor.push_back(won ? armorPercent / 100.0 : 0);
     if (std::ssize(_spareArmor) > BattlesRemembered)
         _spareArmor.pop_front();
@@ -321,8 +329,9 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
         const auto* data = item.DataAs<CarriageData>();
         if (data && CanUpgrade(item))
             choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(*data, item.Level + 1),
-                               GainOf(0, data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)), 0,
-                               [this, p] { UpgradePart(p); }});
+                               GainOf(0, (data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)) *
+                                             (p == 0 ? EngineArmorWorth() : 1)),
+                               0, [this, p] { UpgradePart(p); }});
     }
     // A carriage may give way to a better one, whose slots the spare guns then fill.
     for (int p = 1; p < std::ssize(parts); ++p) {
@@ -370,7 +379,8 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
         const double slots = SlotsDps(data->dataId) - PartDps(*parts.front()) + carriages * partDps;
         for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
             price += PriceAt(*data, level);
-            const double armor = data->maxArmor.At(level) - current->maxArmor.At(engine.Level) + carriages * partArmor;
+            const double armor = (data->maxArmor.At(level) - current->maxArmor.At(engine.Level)) * EngineArmorWorth() +
+                                 carriages * partArmor;
             choices.push_back({fmt::format("{} lvl {}", data->dataId, level + 1), price, GainOf(slots, armor), 0,
                                [this, level, record = data->dataId] {
                                    BuyLocomotive(record);

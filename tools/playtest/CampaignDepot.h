@@ -74,6 +74,8 @@ private:
     int SlotCount() const;
     double Strength(double dps, double armor) const { return dps * armor; }
     double GainOf(double dps, double armor) const;
+    /// What the locomotive's armor counts for against the rest of the train's.
+    double EngineArmorWorth() const;
     bool CanUpgrade(const Item& item) const;
     /// As far as upgrades may take an item of that record at the player's level.
     int HighestLevelNow(const ShopData& data) const;
@@ -115,6 +117,7 @@ private:
     std::set<int> _settled;
     /// The share of armor that each of the last few battles left, 0 for a lost one.
     std::deque<double> _spareArmor;
+    bool _engineFell = false;
 };
 
 } // namespace cinderline
