@@ -212,10 +212,8 @@ double Shopper::SlotsDps(const std::string& record) {
     auto known = _slots.find(record);
     if (known == _slots.end()) {
         // The depot's free copy of the part shows its slots.
-        const Carriage* copy =
-            LoadManager::GetItemData(record) && dynamic_cast<const TrainData*>(LoadManager::GetItemData(record))
-                ? static_cast<const Carriage*>(LoadManager::GetTrain(record))
-                : LoadManager::GetCarriage(record);
+        const bool engine = dynamic_cast<const TrainData*>(LoadManager::GetItemData(record));
+        const Carriage* copy = engine ? LoadManager::GetTrain(record) : LoadManager::GetCarriage(record);
         std::vector<SlotType> slots;
         if (copy)
             for (const auto& slot : copy->WeaponSlots)
@@ -426,13 +424,6 @@ double Shopper::Dps() const {
     for (const auto& part : TheGame().Train()->Carriages())
         dps += PartDps(*part);
     return dps;
-}
-
-int Shopper::SlotCount() const {
-    int slots = 0;
-    for (const auto& part : TheGame().Train()->Carriages())
-        slots += static_cast<int>(part->WeaponSlots.size());
-    return slots;
 }
 
 double Shopper::Armor() const {

@@ -71,7 +71,6 @@ private:
     // What the train can do now.
     double Dps() const;
     double Armor() const;
-    int SlotCount() const;
     double Strength(double dps, double armor) const { return dps * armor; }
     double GainOf(double dps, double armor) const;
     /// What the locomotive's armor counts for against the rest of the train's.
