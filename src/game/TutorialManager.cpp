@@ -430,8 +430,11 @@ void TutorialManager::OnSkip() {
 void TutorialManager::ShowSkipTutorialPopup() {
     SoundManager& sound = SoundManager::Instance();
     sound.Play(sound.PopupShowEmitter);
-    if (UITutorial* overlay = StepAt(_showedStep))
+    // The skip button goes with its hint, so that nothing of the step floats behind the question.
+    if (UITutorial* overlay = StepAt(_showedStep)) {
         overlay->SetEnabled(false);
+        SkipButton->GetNode().SetActive(false);
+    }
     Controller->SetIsInput(false);
     if (!SkipTutorialPopup)
         return;
@@ -447,8 +450,10 @@ void TutorialManager::OnSkipTutorialPopupResult(bool result) {
     CelvoManager::Instance().SendWindowClose(WindowType::SkipTutorial, _showWindowTime);
     if (result)
         SkipTutorial();
-    else if (UITutorial* overlay = StepAt(_showedStep))
+    else if (UITutorial* overlay = StepAt(_showedStep)) {
         overlay->SetEnabled(true);
+        SkipButton->GetNode().SetActive(true);
+    }
 }
 
 void TutorialManager::SkipTutorial() {

@@ -81,10 +81,16 @@ void SoundManager::StopAll() {
     Stop(LoseJingleEmitter);
 }
 
+/// The buses are touched only when a switch changes, so until then they keep the audio engine's defaults.
 void SoundManager::LoadSettings() {
-    MuteSound = StorageManager::Settings().Has(SettingsFlag::SoundMuted);
-    MuteMusic = StorageManager::Settings().Has(SettingsFlag::MusicMuted);
-    ApplyMutes();
+    if (const bool muted = StorageManager::Settings().Has(SettingsFlag::SoundMuted); muted != MuteSound) {
+        MuteSound = muted;
+        SetBusMuted(SoundBusName, muted);
+    }
+    if (const bool muted = StorageManager::Settings().Has(SettingsFlag::MusicMuted); muted != MuteMusic) {
+        MuteMusic = muted;
+        SetBusMuted(MusicBusName, muted);
+    }
 }
 
 void SoundManager::SaveSettings() const {
@@ -96,14 +102,14 @@ void SoundManager::SetMuteSound(bool value) {
     MuteSound = value;
     SaveSettings();
     Play(SettingsClickEmitter);
-    ApplyMutes();
+    SetBusMuted(SoundBusName, value);
 }
 
 void SoundManager::SetMuteMusic(bool value) {
     MuteMusic = value;
     SaveSettings();
     Play(SettingsClickEmitter);
-    ApplyMutes();
+    SetBusMuted(MusicBusName, value);
 }
 
 void SoundManager::SetPauseSound(bool value) {
@@ -163,11 +169,9 @@ bool SoundManager::IsPlaying(const Handle<SoundEmitter>& emitter) const {
     return _inited && emitter && emitter->IsPlaying();
 }
 
-void SoundManager::ApplyMutes() {
-    if (AudioBus* bus = GetBus(SoundBusName))
-        bus->Muted = MuteSound;
-    if (AudioBus* bus = GetBus(MusicBusName))
-        bus->Muted = MuteMusic;
+void SoundManager::SetBusMuted(std::string_view name, bool muted) {
+    if (AudioBus* bus = GetBus(name))
+        bus->Muted = muted;
 }
 
 } // namespace cinderline

@@ -82,7 +82,7 @@ public:
 
 private:
     bool IsPlaying(const Handle<SoundEmitter>& emitter) const;
-    void ApplyMutes();
+    void SetBusMuted(std::string_view name, bool muted);
 
     bool _inited = false;
 };

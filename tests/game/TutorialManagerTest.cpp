@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "support/GameRun.h"
 #include "ui/tutorial/UITutorial.h"
+#include "ui/widgets/UIDialogPopup.h"
 
 namespace cinderline {
 namespace {
@@ -123,6 +124,26 @@ TEST(TutorialManager, AStepWhoseCatalogueRowIsMissingGoesOnWithoutItAndCanBeSkip
         EXPECT_EQ(StorageManager::Player().TutorialStep(), TutorialManager::Done) << step;
         EXPECT_EQ(Shown(run), nullptr) << step;
     }
+}
+
+TEST(TutorialManager, TheSkipQuestionHidesTheStepWithItsSkipButtonAndDecliningBringsBothBack) {
+    GameRun run(AtStep(11));
+    run.ToDepot();
+    run.Run(2);
+    UITutorial* step = Shown(run);
+    ASSERT_NE(step, nullptr);
+    const Node& skip = Manager().SkipButton->GetNode();
+    Manager().SkipButton->OnClick();
+    run.Run(0.5);
+    EXPECT_EQ(Shown(run), nullptr);
+    EXPECT_FALSE(skip.IsActiveInTree());
+    EXPECT_TRUE(Manager().SkipTutorialPopup->GetNode().IsActiveInTree());
+
+    Manager().OnSkipTutorialPopupResult(false);
+    run.Run(0.5);
+    EXPECT_EQ(Shown(run), step);
+    EXPECT_TRUE(skip.IsActiveInTree());
+    EXPECT_EQ(StorageManager::Player().TutorialStep(), 11);
 }
 
 } // namespace

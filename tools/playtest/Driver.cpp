@@ -11,12 +11,16 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace cinderline {
 namespace {
 
 constexpr double UntilPatience = 300;
 constexpr double DragSeconds = 0.3;
 constexpr double IdlePollSeconds = 60;
+/// How far a listening run that fell behind may hurry to catch up with the clock.
+constexpr auto FrameSlack = std::chrono::milliseconds(100);
 constexpr std::string_view ProvokedFault = "a fault provoked by the playtest";
 
 /// Throws once, in the middle of a frame, and goes.
@@ -50,14 +54,16 @@ void FindActive(Node& node, const std::string& name, std::vector<Node*>& found) 
 
 } // namespace
 
-Driver::Driver(const Options& options, DateTime start, std::uint64_t seed, int fps)
-    : _clock(start), _frameTime(1.0 / fps), _log([this](const LogEntry& entry) {
+Driver::Driver(const Options& options, DateTime start, std::uint64_t seed, int fps, bool listen)
+    : _clock(start), _frameTime(1.0 / fps),
+      _nextFrame(listen ? std::optional{std::chrono::steady_clock::now()} : std::nullopt),
+      _log([this](const LogEntry& entry) {
           const std::scoped_lock lock(_faultMutex);
           const bool provoked = !_provoked.empty() && entry.Message.find(_provoked) != std::string::npos;
           if (entry.Kind == LogKind::Exception && _fault.empty() && !provoked)
               _fault = entry.Message;
       }),
-      _app(options, {.Time = _clock, .Seed = seed}) {
+      _app(options, {.Time = _clock, .Seed = seed, .Sound = listen ? OpenSoundDevice() : SilentOutput()}) {
     Frame();
 }
 
@@ -134,6 +140,12 @@ void Driver::Quit() {
 }
 
 void Driver::Frame() {
+    if (_nextFrame) {
+        std::this_thread::sleep_until(*_nextFrame);
+        *_nextFrame =
+            std::max(*_nextFrame, std::chrono::steady_clock::now() - FrameSlack) +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_frameTime));
+    }
     ++_frames;
     _clock.Advance(_frameTime);
     _app.Step();

@@ -4,6 +4,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Scene.h"
 
+#include <chrono>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,7 +30,8 @@ inline Vec2 FromPixels(Vec2 pixels) {
 /// cannot be done, throws.
 class Driver {
 public:
-    Driver(const Options& options, DateTime start, std::uint64_t seed, int fps);
+    /// `listen` plays the sound on the sound device, and the frames no faster than the virtual clock runs.
+    Driver(const Options& options, DateTime start, std::uint64_t seed, int fps, bool listen = false);
 
     void Wait(double seconds);
     void Until(const Target& target);
@@ -64,6 +67,8 @@ private:
     VirtualClock _clock;
     long _frames = 0;
     double _frameTime;
+    /// When the next frame is due, while listening.
+    std::optional<std::chrono::steady_clock::time_point> _nextFrame;
     std::mutex _faultMutex;
     std::string _fault;
     /// The message of the exception that `Fault` provokes.

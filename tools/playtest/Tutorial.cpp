@@ -4,12 +4,16 @@
 #include "data/StorageManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
 #include "game/TutorialManager.h"
 #include "ui/battle/AbilityDrop.h"
 #include "ui/tutorial/UITutorial.h"
+#include "ui/widgets/UIPopup.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace cinderline {
 namespace {
@@ -20,6 +24,8 @@ constexpr float PressBeyondTip = 70;
 constexpr double LookEvery = 0.5;
 /// After a press, the time a player takes to see what it did.
 constexpr double AfterPress = 0.4;
+/// How long a step is up before its picture is taken.
+constexpr double SettleBeforeShot = 0.8;
 /// So long without a hint, a press or a change of step, and the hints have stopped leading anywhere.
 constexpr double Patience = 15 * 60;
 /// What a player presses between hints: the start button, and the buttons that close a result.
@@ -50,23 +56,40 @@ std::optional<Vec2> PointedAt(const UITutorial& step) {
     return step.Pointer->ScreenRect().Center() + toward * (step.Pointer->Size().y / 2 + PressBeyondTip);
 }
 
-/// A hint never covers what it asks for, nor does its pointer.
-void CheckClear(const UITutorial& step) {
+/// Where the lines of the popups on the screen lie, with what they say.
+std::vector<std::pair<Rect, std::string>> PopupWords(Scene& scene) {
+    std::vector<std::pair<Rect, std::string>> words;
+    for (const UIPopup* popup : ActiveInScene<UIPopup>(scene))
+        for (const Text* text : popup->GetNode().GetAllInChildren<Text>())
+            if (text->GetNode().IsActiveInTree() && text->ShownColor().A > 0 && !text->PlainText().empty())
+                words.emplace_back(text->GetNode().ToWorld().Bounds(text->InkArea()), text->PlainText());
+    return words;
+}
+
+/// A hint never covers what it asks for, nor does its pointer; the hint keeps off what it lists to keep clear, and
+/// neither covers a word of the popup on the screen.
+void CheckClear(Scene& scene, const UITutorial& step) {
     // A drop step asks for the aiming mark, inside the lifted drop area.
     const Node* target = step.BottomRect ? &step.BottomRect->Point->GetNode() : step.LiftedObject();
     const UiRect* rect = target && target->IsActiveInTree() ? target->Get<UiRect>() : nullptr;
     if (!rect || (step.Hint && IsInside(*target, step.Hint->GetNode())))
         return;
     const Rect area = rect->ScreenRect();
-    const auto covers = [&](const Handle<UiRect>& part) {
-        return part && part->GetNode().IsActiveInTree() && part->ScreenRect().Overlaps(area);
+    const auto shown = [](const Handle<UiRect>& part) { return part && part->GetNode().IsActiveInTree(); };
+    const auto covers = [&](const Handle<UiRect>& part, const Rect& other) {
+        return shown(part) && part->ScreenRect().Overlaps(other);
     };
-    if (covers(step.Hint) || covers(step.Pointer))
+    if (covers(step.Hint, area) || covers(step.Pointer, area))
         throw std::runtime_error(fmt::format("step {} covers its own target {}", step.StepNumber(), target->Name()));
     for (const auto& part : step.KeepClear)
-        if (part && part->GetNode().IsActiveInTree() && step.Hint &&
-            step.Hint->ScreenRect().Overlaps(part->ScreenRect()))
+        if (shown(part) && covers(step.Hint, part->ScreenRect()))
             throw std::runtime_error(fmt::format("step {} covers {}", step.StepNumber(), part->GetNode().Name()));
+    for (const auto& [words, says] : PopupWords(scene)) {
+        if (words.Overlaps(area))
+            continue;
+        if (covers(step.Pointer, words) || covers(step.Hint, words))
+            throw std::runtime_error(fmt::format("step {} covers the words \"{}\"", step.StepNumber(), says));
+    }
 }
 
 bool TryTap(Driver& driver, const Target& target) {
@@ -80,11 +103,12 @@ bool TryTap(Driver& driver, const Target& target) {
 
 } // namespace
 
-void RunTutorial(Driver& driver) {
-    RunTutorial(driver, -1, AtStep::Follow);
-}
-
-void RunTutorial(Driver& driver, int stopStep, AtStep action) {
+void RunTutorial(Driver& driver, const TutorialOptions& options) {
+    const int stopStep = options.StopStep;
+    const AtStep action = options.Action;
+    if (options.Shots)
+        std::filesystem::create_directories(*options.Shots);
+    std::set<int> pictured;
     Scene& scene = driver.GetScene();
     double progressAt = driver.Elapsed();
     int lastStep = -1;
@@ -113,8 +137,15 @@ void RunTutorial(Driver& driver, int stopStep, AtStep action) {
             driver.Wait(AfterPress);
             continue;
         }
+        if (shown && options.Shots && pictured.insert(shown->StepNumber()).second) {
+            // After its fade and the pointer's first nudge.
+            driver.Wait(SettleBeforeShot);
+            if (!shown->GetNode().IsActiveInTree())
+                continue;
+            driver.Shot(*options.Shots / fmt::format("step{:04}.png", shown->StepNumber()));
+        }
         if (shown) {
-            CheckClear(*shown);
+            CheckClear(scene, *shown);
             if (const auto place = PointedAt(*shown))
                 pressed = TryTap(driver, *place);
             else if (const Node* own = shown->LiftedObject(); own && own->IsActiveInTree())

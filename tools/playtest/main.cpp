@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", seed, "The same seed and steps give the same run")->capture_default_str();
     commandLine.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
     commandLine.add_option("--clock", clock, "The local time at which the run starts")->capture_default_str();
+    bool listen = false;
+    commandLine.add_flag("--listen", listen, "Play the sound on the sound device, in real time");
     commandLine.require_subcommand(1);
     CLI::App& script = *commandLine.add_subcommand("script", "Carry out the steps of a file");
     script.add_option("FILE", scriptFile, "- is standard input")->required();
@@ -34,8 +36,10 @@ int main(int argc, char** argv) {
     CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     int quitAt = -1;
     int skipAt = -1;
+    std::string tutorialShots;
     tutorial.add_option("--quit-at", quitAt, "Quit once this step is shown");
     tutorial.add_option("--skip-at", skipAt, "Skip the tutorial once this step is shown")->excludes("--quit-at");
+    tutorial.add_option("--shots", tutorialShots, "Write a picture of every step into this folder");
     CLI::App& campaign = *commandLine.add_subcommand("campaign", "Play on to the last level like a sensible player");
     CampaignOptions campaignOptions;
     std::string shots;
@@ -58,16 +62,17 @@ int main(int argc, char** argv) {
             RunBench(options, std::cout);
             return EXIT_SUCCESS;
         }
-        Driver driver(options, FromLocal(*start), seed, fps);
+        Driver driver(options, FromLocal(*start), seed, fps, listen);
         if (script)
             RunScript(file.is_open() ? file : std::cin, driver);
-        else if (tutorial && quitAt >= 0)
-            RunTutorial(driver, quitAt, AtStep::Quit);
-        else if (tutorial && skipAt >= 0)
-            RunTutorial(driver, skipAt, AtStep::Skip);
-        else if (tutorial)
-            RunTutorial(driver);
-        else if (campaign)
+        else if (tutorial) {
+            TutorialOptions tutorialOptions;
+            tutorialOptions.StopStep = std::max(quitAt, skipAt);
+            tutorialOptions.Action = quitAt >= 0 ? AtStep::Quit : skipAt >= 0 ? AtStep::Skip : AtStep::Follow;
+            if (!tutorialShots.empty())
+                tutorialOptions.Shots = tutorialShots;
+            RunTutorial(driver, tutorialOptions);
+        } else if (campaign)
             RunCampaign(driver, campaignOptions, std::cout);
         else
             RunMonkey(driver, monkeyFrames, seed);

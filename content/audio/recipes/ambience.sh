@@ -12,8 +12,8 @@ loop ambience/depot 16 reverb 80 50 100
 # Open country: gusts, birds, and a train a long way off.
 hiss 0 16 pinknoise bandpass 380 1q tremolo 0.125 60
 hiss -9 16 pinknoise bandpass 950 3q tremolo 0.1875 85
-hiss -21 16 whitenoise bandpass 4200 1q tremolo 0.3125 70
+hiss -21 16 pinknoise bandpass 3200 1q lowpass 5500 tremolo 0.3125 70
 swell 2.1,2.26,2.42,11.3,11.46 -17 0.09 0.03 sine 2900/4100
 swell 5.8,6.15,13.9 -19 0.22 0.05 sine 3600/2500 tremolo 38 70
 use whistle 8.2 -15 speed 0.75 lowpass 1200
-loop ambience/map 16 reverb 60
+loop ambience/map 16 reverb 60 treble -9 6000

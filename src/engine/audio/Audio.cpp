@@ -94,8 +94,9 @@ void Audio::Advance() {
     std::erase_if(_voices, [](const auto& voice) { return voice->IsOver(); });
 }
 
-/// Channels are given up before any is asked for, as the output has only one for streams.
+/// Channels are given up before any is asked for, so that one given up can go to the voice that takes its place.
 void Audio::Mix() {
+    _output->Update();
     const std::vector<bool> audible = Audible();
     for (std::size_t index = 0; index < _voices.size(); ++index)
         if (!audible[index])
@@ -122,19 +123,16 @@ float Audio::DuckedGain(const Voice& voice, std::span<const Voice* const> ducker
     return gain;
 }
 
-/// A voice is heard unless held or muted, unless a newer stream takes the output's one stream channel, and unless its
-/// event's newer voices already fill its `MaxVoices`. Walks from the newest voice back, counting as it goes.
+/// A voice is heard unless held or muted, and unless its event's newer voices already fill its `MaxVoices`. Walks from
+/// the newest voice back, counting as it goes.
 std::vector<bool> Audio::Audible() const {
     std::vector<bool> audible(_voices.size());
     std::unordered_map<const SoundEvent*, int> newerPlaying;
-    bool newerStream = false;
     for (std::size_t index = _voices.size(); index-- > 0;) {
         const Voice& voice = *_voices[index];
-        const bool stream = voice.Clip().Stream;
         int& newer = newerPlaying[&voice.Source()];
-        audible[index] = !_suspended && !voice.IsHeld() && !voice.Source().Bus->Muted && !(stream && newerStream) &&
-                         newer < voice.Source().MaxVoices;
-        newerStream = newerStream || stream;
+        audible[index] =
+            !_suspended && !voice.IsHeld() && !voice.Source().Bus->Muted && newer < voice.Source().MaxVoices;
         newer += voice.IsPlaying() ? 1 : 0;
     }
     return audible;

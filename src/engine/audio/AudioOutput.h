@@ -6,7 +6,7 @@
 
 namespace cinderline {
 
-/// One clip on its way to the speakers. Destroying it cuts the sound.
+/// One clip on its way to the speakers. Destroying it silences the clip within a few milliseconds.
 class AudioChannel {
 public:
     virtual ~AudioChannel() = default;
@@ -24,6 +24,9 @@ public:
 
     /// Starts a loaded clip `position` seconds in. Null when it cannot be heard, as when every channel is taken.
     virtual std::unique_ptr<AudioChannel> Start(const SoundClip& clip, double position, bool loop, float gain) = 0;
+
+    /// Once a frame: gives back what has died away since.
+    virtual void Update() {}
 };
 
 /// For tests, and for machines without a sound device.

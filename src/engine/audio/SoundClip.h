@@ -7,7 +7,7 @@ namespace cinderline {
 /// A file with Vorbis sound in it.
 struct SoundClip {
     std::filesystem::path File;
-    /// Decoded while it plays instead of being kept in memory. Only one streamed clip is heard at a time.
+    /// Decoded while it plays instead of being kept in memory.
     bool Stream = false;
     /// In seconds; 0 until the clip is loaded.
     double Length = 0;

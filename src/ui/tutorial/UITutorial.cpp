@@ -2,16 +2,20 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/battle/AbilityDrop.h"
 #include "ui/controls/ButtonV2.h"
 #include "ui/depot/UIDepotItemsV2Panel.h"
 #include "ui/depot/UIItemV2.h"
+#include "world/DamageSlot.h"
+#include "world/train/Carriage.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +32,21 @@ constexpr float PointerBeat = 1.6f;
 /// Parts of the view's size, from its centre, that make the pointer come from above or below, and that make a corner.
 constexpr float PointerVerticalFrom = 0.3f;
 constexpr float PointerCornerFrom = 0.44f;
+/// What the pointer aims at around a fire of the train: about the flame's size.
+constexpr Vec2 FireSize{110, 110};
 /// The hint keeps this far from the view's edge and from the target.
 constexpr float HintMargin = 40;
+
+/// What a place that covers the target, or leaves the view, costs; and one that lies over another control.
+constexpr float Forbidden = 1e12f;
+constexpr float OverControl = 1e8f;
+/// Covering words is worse than covering as much of a picture or a frame.
+constexpr float OverWordsWeight = 100;
+
+float CoveredArea(const Rect& a, const Rect& b) {
+    const Vec2 size = a.Intersection(b).Size();
+    return a.Overlaps(b) ? size.x * size.y : 0.f;
+}
 
 bool IsInside(const Node& node, const Node& ancestor) {
     for (const Node* at = &node; at; at = at->Parent())
@@ -61,6 +78,7 @@ void UITutorial::Describe(Fields& fields) {
     fields("Toggle", Toggle);
     fields("ItemsPanel", ItemsPanel);
     fields("ItemIndex", ItemIndex);
+    fields("PointAtFire", PointAtFire);
     fields("Hint", Hint);
     fields("Pointer", Pointer);
     fields("KeepClear", KeepClear);
@@ -80,7 +98,7 @@ Routine UITutorial::Show(int tutorSorting, int step) {
     if (NeedSortingOrder)
         Lift(tutorSorting);
     _shownAt = RealTime();
-    FindOtherControls();
+    FindWhatToKeepOff();
     Place();
     // The sentences are up at once.
     OnTextShowed();
@@ -95,6 +113,8 @@ void UITutorial::ReInit() {
     _row = nullptr;
     _shownButton = nullptr;
     _otherControls.clear();
+    _words.clear();
+    _fires.clear();
     SetEnabled(false);
     if (AdditionalScreen)
         AdditionalScreen->SetEnabled(false);
@@ -191,18 +211,74 @@ void UITutorial::Lower() {
     _childNeedSortingOrder = false;
 }
 
-void UITutorial::FindOtherControls() {
+void UITutorial::FindWhatToKeepOff() {
     _otherControls.clear();
+    _words.clear();
     const Node* own = LiftedObject();
-    for (Selectable* control : GetScene().Root().GetAllInChildren<Selectable>()) {
-        const Node& node = control->GetNode();
+    const auto elsewhere = [&](const Node& node) {
         const bool related = own && (IsInside(node, *own) || IsInside(*own, node));
-        if (!related && node.IsActiveInTree() && node.Get<UiRect>() && !IsInside(node, GetNode()))
+        return !related && node.IsActiveInTree() && !IsInside(node, GetNode());
+    };
+    for (Selectable* control : GetScene().Root().GetAllInChildren<Selectable>())
+        if (elsewhere(control->GetNode()) && control->GetNode().Get<UiRect>())
             _otherControls.emplace_back(control);
+    for (Text* text : GetScene().Root().GetAllInChildren<Text>())
+        if (elsewhere(text->GetNode()))
+            _words.emplace_back(text);
+    _fires.clear();
+    if (PointAtFire)
+        for (const Carriage* carriage : GetScene().Root().GetAllInChildren<Carriage>())
+            if (carriage->GetNode().IsActiveInTree())
+                _fires.insert(_fires.end(), carriage->DamageSlots.begin(), carriage->DamageSlots.end());
+}
+
+bool UITutorial::InKeptClear(const Node& node) const {
+    return std::ranges::any_of(KeepClear, [&](const Handle<UiRect>& part) {
+        return part && part->GetNode().IsActiveInTree() && IsInside(node, part->GetNode());
+    });
+}
+
+bool UITutorial::HiddenBehindKeptClear(const Node& node, const Rect& area) const {
+    // What the step keeps clear, a popup's window, stands in front of the rest.
+    return !InKeptClear(node) && std::ranges::any_of(KeepClear, [&](const Handle<UiRect>& part) {
+        return part && part->GetNode().IsActiveInTree() && part->ScreenRect().Contains(area.Center());
+    });
+}
+
+std::vector<Rect> UITutorial::WordsOnScreen(bool keptClearOnly) const {
+    std::vector<Rect> words;
+    for (const auto& text : _words) {
+        if (!text || !text->GetNode().IsActiveInTree() || text->ShownColor().A <= 0 || text->PlainText().empty())
+            continue;
+        const Node& node = text->GetNode();
+        const Rect lines = node.ToWorld().Bounds(text->InkArea());
+        if (keptClearOnly ? InKeptClear(node) : !HiddenBehindKeptClear(node, lines))
+            words.push_back(lines);
     }
+    return words;
+}
+
+std::vector<Rect> UITutorial::FiresSeen() const {
+    std::vector<Rect> seen;
+    const Camera* camera = GetScene().Find<Camera>();
+    if (!camera)
+        return seen;
+    const Rect view = Rect::Around(Vec2{0}, ViewSize);
+    for (const auto& fire : _fires) {
+        if (!fire || !fire->CanClick() || !fire->GetNode().IsActiveInTree())
+            continue;
+        const Rect flame = Rect::Around(camera->WorldToScreen(fire->EffectPoint->Position()), FireSize);
+        if (view.Contains(flame.Center()))
+            seen.push_back(flame);
+    }
+    return seen;
 }
 
 Rect UITutorial::TargetRect() const {
+    if (PointAtFire) {
+        const std::vector<Rect> fires = FiresSeen();
+        return fires.empty() ? Rect{} : fires.front();
+    }
     // A drop step points at the aiming mark, and follows it.
     if (BottomRect)
         return BottomRect->Point->GetNode().Require<UiRect>().ScreenRect();
@@ -215,7 +291,8 @@ void UITutorial::Place() {
     const Rect target = TargetRect();
     const Node* object = LiftedObject();
     const bool insideHint = object && Hint && IsInside(*object, Hint->GetNode());
-    const bool hasTarget = !target.IsEmpty() && Pointer && !insideHint && object && object->IsActiveInTree();
+    const bool controlShown = object && !insideHint && object->IsActiveInTree();
+    const bool hasTarget = !target.IsEmpty() && Pointer && (PointAtFire || controlShown);
 
     const Rect view = GetNode().ToWorld().Bounds(UiRect::AreaOf(GetNode()));
     if (Pointer)
@@ -233,8 +310,8 @@ void UITutorial::Place() {
 
 void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
     // The pointer comes from the side with more room, its tip a gap away from the target: from above or below for a
-    // target low or high on the screen, unless it sits in a corner; else from the side. Where that would lie over
-    // another control, it comes the other way.
+    // target low or high on the screen, unless it sits in a corner; else from the side. Where that would leave the
+    // view, or lie over another control or over words, it comes another way.
     const Vec2 center = target.Center();
     const Vec2 viewCenter = view.Center();
     const Vec2 half = target.Size() / 2.f;
@@ -245,38 +322,60 @@ void UITutorial::PlacePointer(const Rect& view, const Rect& target) {
     struct Way {
         Vec2 Toward;
         Vec2 Rest;
+        /// All that the pointer passes over while it nudges.
         Rect Covered;
     };
-    const Vec2 upright = center + Vec2{0, above * (half.y + reach)};
-    const Vec2 sideways = center + Vec2{beside * (half.x + reach), 0};
-    const Way vertical{{0, -above}, upright, Rect::Around(upright, size)};
-    const Way side{{-beside, 0}, sideways, Rect::Around(sideways, {size.y, size.x})};
+    const auto way = [&](Vec2 from, Vec2 extent) {
+        const Vec2 rest = center + from * (glm::abs(from.x) * half.x + glm::abs(from.y) * half.y + reach);
+        const Rect far = Rect::Around(rest, extent);
+        const Rect near = Rect::Around(rest - from * PointerNudge, extent);
+        return Way{-from, rest, {glm::min(far.Min, near.Min), glm::max(far.Max, near.Max)}};
+    };
+    const Vec2 upright = size;
+    const Vec2 lying{size.y, size.x};
+    const Way vertical = way({0, above}, upright);
+    const Way side = way({beside, 0}, lying);
     const Vec2 off = glm::abs(center - viewCenter) / view.Size();
     const bool verticalFirst = off.y > PointerVerticalFrom && off.x < PointerCornerFrom;
-    const auto coversOther = [&](const Way& way) {
-        return std::ranges::any_of(_otherControls, [&](const Handle<Selectable>& control) {
+    // In order of preference: the way that fits the target's place, the other of the two, then their opposites.
+    const std::array ways{verticalFirst ? vertical : side, verticalFirst ? side : vertical,
+                          verticalFirst ? way({0, -above}, upright) : way({-beside, 0}, lying),
+                          verticalFirst ? way({-beside, 0}, lying) : way({0, -above}, upright)};
+    const std::vector<Rect> words = WordsOnScreen(false);
+    const std::vector<Rect> fires = FiresSeen();
+    const auto cost = [&](const Way& candidate) {
+        const Rect& covered = candidate.Covered;
+        float sum = covered.Intersection(view) == covered ? 0 : Forbidden;
+        for (const auto& control : _otherControls) {
             if (!control || !control->GetNode().IsActiveInTree())
-                return false;
+                continue;
             // What lies under the target too, such as the touch area over the world, is no other control.
             const Rect area = control->GetNode().Require<UiRect>().ScreenRect();
-            return !area.Overlaps(target) && area.Overlaps(way.Covered);
-        });
+            if (!area.Overlaps(target) && area.Overlaps(covered) && !HiddenBehindKeptClear(control->GetNode(), area))
+                sum += OverControl;
+        }
+        for (const Rect& text : words)
+            sum += CoveredArea(covered, text);
+        for (const Rect& fire : fires)
+            if (fire != target && fire.Overlaps(covered))
+                sum += OverControl;
+        return sum;
     };
-    const Way& first = verticalFirst ? vertical : side;
-    const Way& second = verticalFirst ? side : vertical;
-    const Way& chosen = coversOther(first) && !coversOther(second) ? second : first;
+    const Way& chosen = *std::ranges::min_element(ways, {}, cost);
     _pointerToward = chosen.Toward;
     _pointerRest = chosen.Rest;
 }
 
 Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     // The hint takes the half of the view away from the target: below it when the target is high, else above. Too
-    // tall a target, or something to keep in sight there, and it moves to a side, level first, then beside the
-    // target.
+    // tall a target, or something to keep in sight there, and it moves to a side, level first, then to the edge of
+    // the target's own half, then beside the target.
     const Vec2 size = Hint->ScreenRect().Size();
     const bool hasTarget = !target.IsEmpty();
     const bool targetHigh = hasTarget && target.Center().y > view.Center().y;
-    const float awayY = targetHigh ? view.Min.y + HintMargin + size.y / 2 : view.Max.y - HintMargin - size.y / 2;
+    const float lowY = view.Min.y + HintMargin + size.y / 2;
+    const float highY = view.Max.y - HintMargin - size.y / 2;
+    const float awayY = targetHigh ? lowY : highY;
     const float besideY = hasTarget ? std::clamp(target.Center().y, view.Min.y + HintMargin + size.y / 2,
                                                  view.Max.y - HintMargin - size.y / 2)
                                     : awayY;
@@ -286,23 +385,26 @@ Rect UITutorial::HintPlace(const Rect& view, const Rect& target) const {
     const float rightX = view.Max.x - HintMargin - size.x / 2;
     const float sideX = targetRight ? leftX : rightX;
     const float otherX = targetRight ? rightX : leftX;
-    const std::array candidates{Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
-                                Rect::Around({otherX, awayY}, size), Rect::Around({sideX, besideY}, size),
-                                Rect::Around({otherX, besideY}, size)};
-    // The first place that covers least: never the target or the pointer where another place can help it, then as
-    // little as may be of what is to stay in sight.
-    constexpr float Forbidden = 1e12f;
-    const auto covered = [](const Rect& a, const Rect& b) {
-        const Vec2 size = a.Intersection(b).Size();
-        return a.Overlaps(b) ? size.x * size.y : 0.f;
-    };
+    const std::array candidates{
+        Rect::Around({view.Center().x, awayY}, size), Rect::Around({sideX, awayY}, size),
+        Rect::Around({otherX, awayY}, size),          Rect::Around({view.Center().x, targetHigh ? highY : lowY}, size),
+        Rect::Around({sideX, besideY}, size),         Rect::Around({otherX, besideY}, size)};
+    // The first place that covers least: never the target or the pointer where another place can help it, nor a fire
+    // still to be tapped out, then no words that are to be read, then as little as may be of what is to stay in sight.
+    const std::vector<Rect> words = WordsOnScreen(true);
+    const std::vector<Rect> fires = FiresSeen();
     const auto cost = [&](const Rect& placed) {
         float sum = hasTarget && placed.Overlaps(target) ? Forbidden : 0;
         if (Pointer && Pointer->GetNode().IsActive() && placed.Overlaps(Pointer->ScreenRect()))
             sum += Forbidden;
         for (const auto& part : KeepClear)
             if (part && part->GetNode().IsActiveInTree())
-                sum += covered(placed, part->ScreenRect());
+                sum += CoveredArea(placed, part->ScreenRect());
+        for (const Rect& text : words)
+            sum += OverWordsWeight * CoveredArea(placed, text);
+        for (const Rect& fire : fires)
+            if (placed.Overlaps(fire))
+                sum += OverControl;
         return sum;
     };
     return *std::ranges::min_element(candidates, {}, cost);

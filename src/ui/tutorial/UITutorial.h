@@ -11,7 +11,9 @@ class AbilityDrop;
 class Button;
 class ButtonV2;
 class Canvas;
+class DamageSlot;
 class Selectable;
+class Text;
 class Toggle;
 class UIDepotItemsV2Panel;
 class UIItemV2;
@@ -51,12 +53,15 @@ public:
     Handle<UIDepotItemsV2Panel> ItemsPanel;
     /// The catalogue row that a depot step points at.
     int ItemIndex = 0;
+    /// The step asks for the train's fires to be tapped out: the pointer points at one that burns, the first first.
+    bool PointAtFire = false;
 
     /// The panel with the step's sentences; it is moved off the target.
     Handle<UiRect> Hint;
     /// The arrow that points at the target from beside it.
     Handle<UiRect> Pointer;
     /// What the hint keeps off while they are on the screen, besides the target: what the player must still read.
+    /// The hint keeps off the words inside them above all.
     std::vector<Handle<UiRect>> KeepClear;
 
     /// Raised with the step number when the target is used.
@@ -88,10 +93,18 @@ private:
     /// Puts the hint where it leaves the target free, and the pointer beside the target, aimed at it.
     void Place();
     Rect TargetRect() const;
-    /// Beside the target, off the other controls where it can.
+    /// Where the fires of the train that can be tapped out are seen, in train order; the first is the target.
+    std::vector<Rect> FiresSeen() const;
+    /// Beside the target and inside the view, off the other controls, fires and words where it can.
     void PlacePointer(const Rect& view, const Rect& target);
-    /// The controls on the screen besides the target, which the pointer keeps off.
-    void FindOtherControls();
+    /// The controls and the texts on the screen besides the target's own and the step's, which the pointer keeps off.
+    void FindWhatToKeepOff();
+    bool InKeptClear(const Node& node) const;
+    /// Whether something of `KeepClear` stands in front of what lies at `area`.
+    bool HiddenBehindKeptClear(const Node& node, const Rect& area) const;
+    /// Where those texts now show their lines, but those hidden behind `KeepClear`; with `keptClearOnly`, those
+    /// inside `KeepClear` alone.
+    std::vector<Rect> WordsOnScreen(bool keptClearOnly) const;
     /// Where the hint leaves the target, if any, and `KeepClear` free.
     Rect HintPlace(const Rect& view, const Rect& target) const;
 
@@ -105,6 +118,9 @@ private:
     /// The one of `Buttons`, without a panel, that was on the screen at the last `Show`.
     Handle<cinderline::Button> _shownButton;
     std::vector<Handle<Selectable>> _otherControls;
+    std::vector<Handle<Text>> _words;
+    /// The train's fire points, in train order, for a step that points at a fire.
+    std::vector<Handle<DamageSlot>> _fires;
     /// Where the pointer rests and which way it nudges towards the target.
     Vec2 _pointerRest{0};
     Vec2 _pointerToward{0};

@@ -17,13 +17,15 @@ namespace fs = std::filesystem;
 
 constexpr double ToneLength = 20;
 
-/// A content folder with one bank, whose sounds "a" and "b" are both the tone that turns loud half-way.
+/// A content folder with one bank, whose sounds "a" and "b" are both the tone that turns loud half-way, and "ring" is
+/// half a second of the loud tone.
 struct SoundFolder : TempDir {
     explicit SoundFolder(const std::string& events) {
         Write("audio/banks/Test.json", R"({"Bus": "bus:/sound", "Events": )" + events + "}");
         fs::create_directory(Path() / "audio/sounds");
         for (const char* name : {"a.ogg", "b.ogg"})
             fs::copy_file(CINDERLINE_TESTS_DIR "/fixtures/quiet_then_loud.ogg", Path() / "audio/sounds" / name);
+        fs::copy_file(CINDERLINE_TESTS_DIR "/fixtures/ring.ogg", Path() / "audio/sounds/ring.ogg");
     }
 };
 
@@ -203,6 +205,10 @@ TEST_F(AudioTest, ABrokenSoundFailsItsBankAndIsNeverPlayed) {
 
 /// Runs the real mixer on the SDL driver of the test's choosing.
 struct SoundDeviceTest : AudioTest {
+    /// The loud tone moves by under 0.03 of full scale from sample to sample; a cut or a sudden change of gain jumps
+    /// by up to 0.8 at once.
+    static constexpr double SmoothStep = 0.05;
+
     ~SoundDeviceTest() override {
         Sound.reset();
         unsetenv("SDL_AUDIODRIVER");
@@ -226,6 +232,25 @@ struct SoundDeviceTest : AudioTest {
         return std::ranges::max(samples) / 32768.0;
     }
 
+    std::uintmax_t Recorded() const { return fs::file_size(Recording.Path() / "out.raw"); }
+
+    /// Runs a frame, then lets the device mix on for a while.
+    void Hear() {
+        Game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+
+    /// The largest step from one sample of a speaker to its next, in what was written from byte `from` on.
+    double LargestStep(std::uintmax_t from) const {
+        const std::string bytes = Recording.Read("out.raw").substr(from);
+        std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+        bytes.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t));
+        int largest = 0;
+        for (std::size_t index = 2; index < samples.size(); ++index)
+            largest = std::max(largest, std::abs(samples[index] - samples[index - 2]));
+        return largest / 32768.0;
+    }
+
     TempDir Recording;
 };
 
@@ -246,6 +271,54 @@ TEST_F(SoundDeviceTest, ClipsAndStreamsReachTheDeviceFromTheRightPlace) {
         emitter.SetPaused(true);
         EXPECT_EQ(Listen(), 0);
         emitter.Stop();
+    }
+}
+
+TEST_F(SoundDeviceTest, NoStartStopStealPauseOrChangeOfGainClicks) {
+    Open(R"({"hold": {"Sounds": ["a"], "Loop": true, "MaxVoices": 1, "FadeOut": 0},
+             "duck": {"Sounds": ["b"], "Ducking": 0.75, "Volume": 0.5},
+             "music": {"Sounds": ["a"], "Loop": true, "Stream": true, "MaxVoices": 1, "FadeOut": 0}})",
+         Device("disk"));
+    for (const char* event : {"hold", "music"}) {
+        SCOPED_TRACE(event);
+        const auto from = Recorded();
+        SoundEmitter& first = Emitter(event);
+        first.Play(11'000);
+        Hear();
+        SoundEmitter& thief = Emitter(event);
+        thief.Play(12'000);
+        Hear();
+        SoundEmitter& duck = Emitter("duck");
+        duck.Play();
+        Game.Run(0.5);
+        Hear();
+        Bus().Paused = true;
+        Hear();
+        Bus().Paused = false;
+        Hear();
+        for (SoundEmitter* emitter : {&first, &thief, &duck})
+            emitter->Stop();
+        Hear();
+        EXPECT_LT(LargestStep(from), SmoothStep);
+    }
+}
+
+TEST_F(SoundDeviceTest, LoopsGoRoundWithoutASeam) {
+    Open(
+        R"({"loop": {"Sounds": ["ring"], "Loop": true, "FadeOut": 0},
+             "stream": {"Sounds": ["ring"], "Loop": true, "Stream": true, "FadeOut": 0}})",
+        Device("disk"));
+    for (const char* event : {"loop", "stream"}) {
+        SCOPED_TRACE(event);
+        SoundEmitter& emitter = Emitter(event);
+        emitter.Play();
+        Game.Step();
+        const auto from = Recorded();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        EXPECT_NEAR(Listen(), 0.8, 0.15);
+        EXPECT_LT(LargestStep(from), SmoothStep);
+        emitter.Stop();
+        Hear();
     }
 }
 
