@@ -2,6 +2,7 @@
 # The game in a world that lets it down: PLAYTEST. A veteran wins level 1 with a backend that never answers, with a
 # clock set back a day (where fuel must still come back), and with a data folder that cannot be written; each time the
 # game plays on, and where it can save, the win is saved.
+# odd-screens.sh does the same in the real window, for a missing sound device and screens of other shapes.
 set -euo pipefail
 playtest=$1
 here=$(cd "$(dirname "$0")" && pwd)

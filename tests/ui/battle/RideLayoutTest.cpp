@@ -1,11 +1,11 @@
 #include "data/LoadManager.h"
 #include "data/records/EnemyData.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/UiRect.h"
 #include "game/Game.h"
+#include "ui/Layout.h"
 #include "ui/MainScene.h"
 #include "world/enemies/Enemy.h"
 #include "world/train/Train.h"
@@ -47,25 +47,6 @@ const char* const UnarmedRecord = R"({
   },
   "Settings": {"Game": 0}
 })";
-
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty())
-        return b;
-    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
-/// In pixels from the top left, as a screenshot shows it.
-std::string Describe(const Rect& rect) {
-    return fmt::format("x {:.0f}..{:.0f}, y {:.0f}..{:.0f}", rect.Min.x + ViewSize.x / 2, rect.Max.x + ViewSize.x / 2,
-                       ViewSize.y / 2 - rect.Max.y, ViewSize.y / 2 - rect.Min.y);
-}
-
-bool IsSeen(const Node& node) {
-    for (const Node* above = &node; above; above = above->Parent())
-        if (const auto* group = above->Get<DrawGroup>(); group && !group->Visible)
-            return false;
-    return node.IsActiveInTree();
-}
 
 struct RideLayoutTest : MainScene {
     Train& TheTrain() { return *Ui().Game->Train(); }

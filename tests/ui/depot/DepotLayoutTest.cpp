@@ -2,11 +2,11 @@
 #include "data/records/CarriageData.h"
 #include "data/records/WeaponData.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/UiRect.h"
 #include "game/Game.h"
+#include "ui/Layout.h"
 #include "ui/MainScene.h"
 #include "world/train/Train.h"
 #include "world/train/WeaponSlot.h"
@@ -22,25 +22,6 @@ namespace {
 
 constexpr std::array Views{UICommand::ShowDepot, UICommand::ShowDepotCarriages, UICommand::ShowDepotWeapons,
                            UICommand::ShowDepotAbilities};
-
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty())
-        return b;
-    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
-/// In pixels from the top left, as a screenshot shows it.
-std::string Describe(const Rect& rect) {
-    return fmt::format("x {:.0f}..{:.0f}, y {:.0f}..{:.0f}", rect.Min.x + ViewSize.x / 2, rect.Max.x + ViewSize.x / 2,
-                       ViewSize.y / 2 - rect.Max.y, ViewSize.y / 2 - rect.Min.y);
-}
-
-bool IsSeen(const Node& node) {
-    for (const Node* above = &node; above; above = above->Parent())
-        if (const auto* group = above->Get<DrawGroup>(); group && !group->Visible)
-            return false;
-    return node.IsActiveInTree();
-}
 
 /// A record that owns the locomotive and the carriages, coupled in that order, and nothing mounted.
 std::string RecordWith(const std::string& locomotive, const std::vector<std::string>& carriages) {
