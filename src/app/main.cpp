@@ -4,12 +4,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <iostream>
 #include <random>
+
+namespace {
+
+/// Pages of drawings of several megabytes are read and let go as places change. The allocator would otherwise take
+/// the first one freed as a sign to keep all later ones in its heap, where their memory stays with the game.
+constexpr int LargestBlockFromTheHeap = 1 << 20;
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace cinderline;
 
+    mallopt(M_MMAP_THRESHOLD, LargestBlockFromTheHeap);
     Options options;
     bool fullscreen = false;
     CLI::App commandLine{"Cinderline: fit out an armoured train and fight it through to the end of the line."};

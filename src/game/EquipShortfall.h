@@ -8,6 +8,9 @@ struct AbilityData;
 struct EquipShortfall {
     bool Damage = false;
     bool Armor = false;
+    /// What the train could still take, so that the advice names only what the player can do.
+    bool EmptyGunSlot = false;
+    bool RoomForCar = false;
     /// An advised ability that is in no slot, or below its level; null when the abilities are fine.
     const AbilityData* Ability = nullptr;
     bool AbilityMissing = false;

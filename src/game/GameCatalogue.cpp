@@ -268,13 +268,19 @@ bool Game::CheckTrainEquip() {
 
     int damage = 0;
     int armor = 0;
+    bool emptySlot = false;
     for (const auto& part : _train->Carriages()) {
         armor += part->MaxArmor();
-        for (const auto& slot : part->WeaponSlots)
+        for (const auto& slot : part->WeaponSlots) {
+            emptySlot |= slot->IsEmpty();
             if (const Weapon* weapon = slot->GetWeapon(); weapon && !weapon->IsWindow())
                 damage += weapon->Dps();
+        }
     }
-    _equipShortfall = {.Damage = damage < entry->minDps, .Armor = armor < entry->minArmor};
+    _equipShortfall = {.Damage = damage < entry->minDps,
+                       .Armor = armor < entry->minArmor,
+                       .EmptyGunSlot = emptySlot,
+                       .RoomForCar = std::ssize(_train->Carriages()) <= _train->MaxCarriages()};
 
     std::vector<ItemPtr> equipped;
     for (const auto& ability : Controller->Abilities())

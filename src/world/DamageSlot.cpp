@@ -2,6 +2,7 @@
 
 #include "data/records/EffectData.h"
 #include "engine/content/ComponentType.h"
+#include "engine/physics/Collider.h"
 
 namespace cinderline {
 
@@ -12,6 +13,17 @@ void DamageSlot::Describe(Fields& fields) {
     fields.Required("EffectPoint", EffectPoint);
 }
 
+void DamageSlot::Create() {
+    _collider = GetNode().Get<Collider>();
+    SetClickable(_canClick);
+}
+
+void DamageSlot::SetClickable(bool clickable) {
+    _canClick = clickable;
+    if (_collider)
+        _collider->Layer = clickable ? PhysicsLayer::Touch : PhysicsLayer::Default;
+}
+
 void DamageSlot::ApplyEffect(const EffectData* fire, const EffectData* extinguisher, bool showVisual) {
     if (showVisual)
         Visual->GetNode().SetActive(true);
@@ -19,7 +31,7 @@ void DamageSlot::ApplyEffect(const EffectData* fire, const EffectData* extinguis
     _fireEffect = ShownEffect::Show(DataIdOf(fire), *EffectPoint);
     _extinguisher = extinguisher;
     _canDamage = false;
-    _canClick = true;
+    SetClickable(true);
 }
 
 void DamageSlot::Click() {
@@ -32,7 +44,7 @@ void DamageSlot::Click() {
 
 Routine DamageSlot::Extinguish() {
     Visual->GetNode().SetActive(false);
-    _canClick = false;
+    SetClickable(false);
     if (_extinguisher) {
         _extinguisherEffect = ShownEffect::Show(_extinguisher->dataId, *EffectPoint);
         co_await Seconds{_extinguisher->time};
@@ -45,7 +57,7 @@ Routine DamageSlot::Extinguish() {
 
 void DamageSlot::Hide() {
     _canDamage = true;
-    _canClick = false;
+    SetClickable(false);
     _fireEffect.Hide();
     _extinguisherEffect.Hide();
     Visual->GetNode().SetActive(false);

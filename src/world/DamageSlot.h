@@ -5,7 +5,10 @@
 
 namespace cinderline {
 
-/// A spot that flares up once and waits for a tap: a carriage's fire point, or an enemy's weak spot.
+class Collider;
+
+/// A spot that flares up once and waits for a tap: a carriage's fire point, or an enemy's weak spot. Only then does it
+/// catch taps; the rest of the time a tap goes through it to what lies beneath, such as a weapon slot in the depot.
 class DamageSlot final : public BaseObject {
 public:
     Handle<Node> EffectPoint;
@@ -26,15 +29,18 @@ public:
 
     void ReInit(ItemPtr item, BaseObject* parent) override;
     void Describe(Fields& fields) override;
+    void Create() override;
 
 private:
     Routine Extinguish();
+    void SetClickable(bool clickable);
 
     ShownEffect _fireEffect;
     ShownEffect _extinguisherEffect;
     const EffectData* _extinguisher = nullptr;
     bool _canDamage = true;
     bool _canClick = false;
+    Handle<Collider> _collider;
 };
 
 } // namespace cinderline

@@ -6,8 +6,9 @@ namespace cinderline {
 namespace {
 
 /// What a pool that ran short gains before the next battle, as a share of its copies. A battle played again draws
-/// its randomness anew and may reach a little past its last peak.
-constexpr float WarmUpShare = 0.5f;
+/// its randomness anew and may reach well past its last peak: a busy ride has needed over half as many explosions
+/// again as the same ride before it.
+constexpr float WarmUpShare = 1;
 
 } // namespace
 

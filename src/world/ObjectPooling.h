@@ -14,7 +14,7 @@ public:
     BaseObject& Get();
     /// Releases every copy, in use or not.
     void ReInit();
-    /// After a battle in which the pool ran short, makes half as many copies again as it has, so that the next battle
+    /// After a battle in which the pool ran short, makes as many copies again as it has, so that the next battle
     /// like it finds them ready instead of making them while it is played.
     void WarmUp();
 

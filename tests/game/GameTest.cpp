@@ -16,6 +16,7 @@
 #include "world/DamageSlot.h"
 #include "world/train/Carriage.h"
 #include "world/train/Train.h"
+#include "world/train/WeaponSlot.h"
 
 #include <gmock/gmock.h>
 
@@ -327,7 +328,8 @@ TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {
     StartLevel(run);
     const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
     int fires = 0;
-    for (const auto& part : run.TheGame().Train()->Carriages())
+    for (const auto& part : run.TheGame().Train()->Carriages()) {
+        part->Burn();
         for (const auto& fire : part->DamageSlots) {
             const Collider* hit = run.GetScene().System<Physics>().ColliderAt(fire->GetNode().Position(), touch);
             ASSERT_NE(hit, nullptr);
@@ -335,7 +337,24 @@ TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {
                 << part->GetItem()->DataId << "/" << fire->GetNode().Name() << " loses its tap";
             ++fires;
         }
+    }
     EXPECT_GE(fires, 4);
+}
+
+TEST(GameDepot, AFirePointThatDoesNotBurnLetsATapThroughToTheWeaponSlotBeneath) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
+    int slots = 0;
+    for (const auto& part : run.TheGame().Train()->Carriages())
+        for (const auto& slot : part->WeaponSlots) {
+            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(slot->GetNode().Position(), touch);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->GetNode().GetInParents<BaseObject>(), slot.Get())
+                << part->GetItem()->DataId << "/" << slot->GetNode().Name() << " loses its tap";
+            ++slots;
+        }
+    EXPECT_GE(slots, 4);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The campaign from a finished tutorial, on one seed: PLAYTEST SEED. A sensible player wins all 20 levels within 35
-# battles; one who never taps in a battle and never buys wins level 1 and is stuck by level 7.
+# battles, with every item of the depot in a winning train; one who shops as well but never taps in a battle is stuck
+# by level 12; one who never taps and never buys wins level 1 and is stuck by level 7.
 set -euo pipefail
 playtest=$1
 seed=$2
@@ -21,6 +22,21 @@ start played
 battles=$(grep -c '^battle' "$data/played.txt")
 [ "$battles" -le 35 ] || fail "$battles battles"
 grep -q '^won all 20 levels' "$data/played.txt" || fail "the campaign did not say it won"
+grep -q '^every item rode in a win' "$data/played.txt" || fail "not every item was in a winning train"
+
+# Where a player gets stuck, as the campaign says on failing: PLAYTEST's error output in $1.
+stuck_at() { sed -n 's/^playtest: stuck at level \([0-9]*\).*/\1/p' "$1"; }
+
+start hands-off
+if "$playtest" --data-dir "$data/hands-off" --seed "$seed" campaign --hands-off >"$data/hands-off.txt" \
+    2>"$data/hands-off.err"; then
+    cat "$data/hands-off.txt"
+    fail "the player who never taps won the campaign"
+fi
+grep '^battle' "$data/hands-off.txt"
+handsoff=$(stuck_at "$data/hands-off.err")
+[ -n "$handsoff" ] || { cat "$data/hands-off.err" >&2; fail "the hands-off player failed without saying where"; }
+[ "$handsoff" -le 12 ] || fail "the player who never taps got as far as level $handsoff"
 
 start idle
 if "$playtest" --data-dir "$data/idle" --seed "$seed" campaign --idle >"$data/idle.txt" 2>"$data/idle.err"; then
@@ -29,7 +45,7 @@ if "$playtest" --data-dir "$data/idle" --seed "$seed" campaign --idle >"$data/id
 fi
 cat "$data/idle.txt"
 grep -q '^battle  1: level  1 won' "$data/idle.txt" || fail "the idle player did not win level 1"
-stuck=$(sed -n 's/^playtest: stuck at level \([0-9]*\).*/\1/p' "$data/idle.err")
+stuck=$(stuck_at "$data/idle.err")
 [ -n "$stuck" ] || { cat "$data/idle.err" >&2; fail "the idle player failed without saying where it got stuck"; }
 [ "$stuck" -le 7 ] || fail "the idle player got as far as level $stuck"
-echo "ok: all 20 levels in $battles battles; the idle player is stuck at level $stuck"
+echo "ok: all 20 levels in $battles battles; stuck without taps at level $handsoff, idle at level $stuck"

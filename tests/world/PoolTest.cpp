@@ -28,7 +28,7 @@ TEST_F(PoolTest, APoolHandsOutItsFirstFreeCopyAndGrowsByOneWhenNoneIsFree) {
     EXPECT_EQ(LoadManager::GetEnemy("Buggy"), out.front()) << "the earliest free copy comes first";
 }
 
-TEST_F(PoolTest, APoolThatRanShortGainsHalfAgainWhenTheWorldIsTakenBackAndNoneThatDidNot) {
+TEST_F(PoolTest, APoolThatRanShortDoublesWhenTheWorldIsTakenBackAndNoneThatDidNot) {
     const std::size_t buggies = CopiesOf("Buggy").size();
     const std::size_t vultures = CopiesOf("Biker").size();
     for (std::size_t i = 0; i <= buggies; ++i)
@@ -36,11 +36,11 @@ TEST_F(PoolTest, APoolThatRanShortGainsHalfAgainWhenTheWorldIsTakenBackAndNoneTh
     LoadManager::ReInit();
     Run(2.1);
     const std::size_t grown = buggies + 1;
-    EXPECT_EQ(CopiesOf("Buggy").size(), grown + (grown + 1) / 2);
+    EXPECT_EQ(CopiesOf("Buggy").size(), 2 * grown);
     EXPECT_EQ(CopiesOf("Biker").size(), vultures);
     LoadManager::ReInit();
     Run(2.1);
-    EXPECT_EQ(CopiesOf("Buggy").size(), grown + (grown + 1) / 2) << "only a pool that ran short since grows";
+    EXPECT_EQ(CopiesOf("Buggy").size(), 2 * grown) << "only a pool that ran short since grows";
 }
 
 TEST_F(PoolTest, AReleasedRaiderStaysTwoSecondsOfGameTimeAndLongerInAPause) {

@@ -5,15 +5,24 @@
 #include "Driver.h"
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
+#include "data/records/AbilityData.h"
+#include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
 #include "data/records/LevelData.h"
+#include "data/records/WeaponData.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
+#include "ui/UIController.h"
+#include "ui/battle/UIAbility.h"
 #include "world/train/Train.h"
+#include "world/train/WeaponSlot.h"
+#include "world/weapons/Weapon.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <ostream>
+#include <set>
 
 namespace cinderline {
 namespace {
@@ -42,6 +51,63 @@ struct Battle {
     int Reward = 0;
 };
 
+/// What the train takes into a battle: each part with what its slots hold, then the abilities, each at its level.
+struct Loadout {
+    std::string Text;
+    std::vector<std::string> Records;
+};
+
+std::string Named(const Item& item, std::vector<std::string>& records) {
+    records.push_back(item.DataId);
+    return fmt::format("{} {}", item.DataId, item.Level + 1);
+}
+
+Loadout LoadoutOf(Scene& scene) {
+    Loadout loadout;
+    std::vector<std::string> parts;
+    for (const auto& part : scene.Find<Game>()->Train()->Carriages()) {
+        std::vector<std::string> guns;
+        for (const auto& slot : part->WeaponSlots)
+            if (const Weapon* weapon = slot->GetWeapon(); weapon && weapon->GetItem())
+                guns.push_back(Named(*weapon->GetItem(), loadout.Records));
+        parts.push_back(fmt::format("{} ({})", Named(*part->GetItem(), loadout.Records), fmt::join(guns, ", ")));
+    }
+    std::vector<std::string> abilities;
+    for (const auto& slot : scene.Find<UIController>()->Abilities())
+        if (slot->Item() && slot->Item()->Id > 0)
+            abilities.push_back(Named(*slot->Item(), loadout.Records));
+    loadout.Text = fmt::format("{}; {}", fmt::join(parts, " + "), fmt::join(abilities, ", "));
+    return loadout;
+}
+
+/// Levels as runs: 1-4,6,9-11.
+std::string Runs(const std::set<int>& levels) {
+    std::vector<std::string> runs;
+    for (auto level = levels.begin(); level != levels.end();) {
+        auto last = level;
+        while (std::next(last) != levels.end() && *std::next(last) == *last + 1)
+            ++last;
+        runs.push_back(last == level ? fmt::format("{}", *level) : fmt::format("{}-{}", *level, *last));
+        level = std::next(last);
+    }
+    return fmt::format("{}", fmt::join(runs, ","));
+}
+
+/// Every record the depot sells, in the order of its lists.
+std::vector<std::string> EverythingOnSale() {
+    std::vector<std::string> names;
+    const auto add = [&names](const auto& records) {
+        for (const ShopData* data : records)
+            if (data->enabled && data->showInShop)
+                names.push_back(data->dataId);
+    };
+    add(LoadManager::TrainsData());
+    add(LoadManager::CarriagesData());
+    add(LoadManager::WeaponsData());
+    add(LoadManager::AbilitiesData());
+    return names;
+}
+
 const Node* FindActive(const Node& node, const std::string& name) {
     if (!node.IsActiveInTree())
         return nullptr;
@@ -66,18 +132,27 @@ public:
         for (int battles = 1;; ++battles) {
             if (WonAll()) {
                 _out << fmt::format("won all {} levels in {} battles\n", _levels.size(), battles - 1);
+                TellWhatWon();
                 return;
             }
             if (battles > MostBattles)
                 throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
                                                      FurthestOpen(), MostBattles, _levels.size()));
             const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop();
+            const Loadout loadout = LoadoutOf(_driver.GetScene());
             const Battle battle = Play(FurthestOpen());
             _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, bought {}\n",
                                 battles, battle.Level, battle.Won ? "won" : "lost", battle.Seconds, battle.ArmorPercent,
                                 battle.Reward, bought.empty() ? "nothing" : fmt::format("{}", fmt::join(bought, ", ")));
+            if (loadout.Text != _lastLoadout)
+                _out << fmt::format("           train {}\n", loadout.Text);
+            _lastLoadout = loadout.Text;
+            if (battle.Won)
+                for (const std::string& record : loadout.Records)
+                    _wonWith[record].insert(battle.Level);
             _out.flush();
             _defeatsInARow = battle.Won ? 0 : _defeatsInARow + 1;
+            _shopper.Remember(battle.Won, battle.ArmorPercent);
             if (_defeatsInARow >= MostDefeatsInARow)
                 throw std::runtime_error(
                     fmt::format("stuck at level {}: lost it {} times in a row", battle.Level, _defeatsInARow));
@@ -124,6 +199,22 @@ private:
         TapWhenShown(battle.Won ? "WinOk" : "DefeatOk");
         ReachDepot();
         return battle;
+    }
+
+    /// Which of the depot's wares rode in a won battle, and in which levels; and which never did.
+    void TellWhatWon() {
+        std::vector<std::string> rode;
+        std::vector<std::string> never;
+        for (const std::string& record : EverythingOnSale()) {
+            const auto won = _wonWith.find(record);
+            if (won == _wonWith.end())
+                never.push_back(record);
+            else
+                rode.push_back(fmt::format("{} {}", record, Runs(won->second)));
+        }
+        _out << fmt::format("won with {}\n", fmt::join(rode, "; "));
+        _out << (never.empty() ? std::string("every item rode in a win\n")
+                               : fmt::format("never in a winning train: {}\n", fmt::join(never, ", ")));
     }
 
     /// Closes what the depot greets a player with, up to the hall.
@@ -204,6 +295,9 @@ private:
     Shopper _shopper;
     int _defeatsInARow = 0;
     std::vector<int> _levels;
+    std::string _lastLoadout;
+    /// The levels won with each record in the train.
+    std::map<std::string, std::set<int>> _wonWith;
 };
 
 } // namespace

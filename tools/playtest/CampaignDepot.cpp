@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
 #include <unordered_set>
 
 namespace cinderline {
@@ -49,6 +50,15 @@ constexpr double StunWorth = 0.1;
 constexpr double CrowdShare = 0.4;
 constexpr int MostInACrowd = 3;
 constexpr double SplashShare = 0.4;
+/// Fares count over this many battles at most. They are paid only for a won battle, and only for the seats of a
+/// carriage still standing at its end, so they count at the share of armor that the last few battles left.
+constexpr int FareBattles = 5;
+constexpr int BattlesRemembered = 3;
+/// A battle lost with this much armor still standing was lost with the locomotive, whose armor then counts the more.
+constexpr int EngineFellAbovePercent = 25;
+constexpr double FallenEngineArmorWorth = 3;
+/// A guard against levels that unlock each other in a ring.
+constexpr int LongestLine = 1000;
 /// Time for the camera to arrive at a part, for a popup to open, and for a tap to be seen.
 constexpr double CameraSeconds = 1.2;
 constexpr double PopupSeconds = 0.6;
@@ -58,6 +68,10 @@ constexpr double Look = 0.1;
 /// Places tried across a node, each way, for one that a tap reaches.
 constexpr int NodeGrid = 5;
 constexpr std::array TouchLayers{PhysicsLayer::Touch};
+
+int SeatsOf(const WeaponData& data, int level) {
+    return data.wtype == WeaponType::Window ? data.passengers.At(level) : 0;
+}
 
 int PriceAt(const ShopData& data, int index) {
     return index < std::ssize(data.prices) ? static_cast<int>(data.prices[index].value) : 0;
@@ -97,17 +111,24 @@ std::pair<double, double> AbilityWorth(const AbilityData& data, int level, doubl
 } // namespace
 
 std::vector<std::string> Shopper::Shop() {
-    MeetNextFoes();
+    MeetNextLevel();
+    _settled.clear();
     std::vector<std::string> bought;
     std::unordered_set<std::string> failed;
     const double income = std::max(StorageManager::Player().LastBattleSoft, 1) * SaveUpBattles;
     for (int round = 0; round < MostPurchasesAVisit; ++round) {
         auto choices = Choices();
+        // Fares are worth what their coins would buy at the best rate the depot offers now.
+        double rate = 0;
+        for (const Choice& choice : choices)
+            if (choice.Price > 0 && choice.Gain > 0)
+                rate = std::max(rate, choice.Gain / choice.Price);
+        const auto worth = [rate](const Choice& choice) { return choice.Gain + choice.Fares * rate; };
         std::ranges::stable_sort(choices, std::greater{},
-                                 [](const Choice& choice) { return choice.Gain / std::max(choice.Price, 1); });
+                                 [&](const Choice& choice) { return worth(choice) / std::max(choice.Price, 1); });
         const Choice* taken = nullptr;
         for (const Choice& choice : choices) {
-            if (choice.Gain <= 0 || failed.contains(choice.Label))
+            if (worth(choice) <= 0 || failed.contains(choice.Label))
                 continue;
             if (choice.Price <= Soft()) {
                 taken = &choice;
@@ -120,13 +141,14 @@ std::vector<std::string> Shopper::Shop() {
             break;
         const int soft = Soft();
         const double strength = Strength(Dps(), Armor());
+        const int seats = Seats();
         try {
             taken->Carry();
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", taken->Label, error.what()));
         }
         BackToHall();
-        if (Soft() < soft || Strength(Dps(), Armor()) != strength)
+        if (Soft() < soft || Strength(Dps(), Armor()) != strength || Seats() != seats)
             bought.push_back(taken->Label);
         else
             failed.insert(taken->Label);
@@ -134,17 +156,22 @@ std::vector<std::string> Shopper::Shop() {
     return bought;
 }
 
-void Shopper::MeetNextFoes() {
+void Shopper::MeetNextLevel() {
     _foes.clear();
+    _next = nullptr;
+    _levelsLeft = 0;
     const int next = StorageManager::Player().CurrentGameLevel();
-    for (const LevelData* level : LoadManager::LevelsData()) {
-        if (level->index != next)
-            continue;
-        for (const SpawnPointData& wave : level->spawnPoints)
-            for (const EnemyData* foe : wave.Enemies)
-                if (foe)
-                    _foes.emplace_back(foe, foe->maxArmor.At(level->enemyLevel));
-    }
+    for (const LevelData* level : LoadManager::LevelsData())
+        if (level->index == next)
+            _next = level;
+    if (!_next)
+        return;
+    for (const LevelData* level = _next; level && _levelsLeft < LongestLine; level = level->nextLevel)
+        ++_levelsLeft;
+    for (const SpawnPointData& wave : _next->spawnPoints)
+        for (const EnemyData* foe : wave.Enemies)
+            if (foe)
+                _foes.emplace_back(foe, foe->maxArmor.At(_next->enemyLevel));
 }
 
 double Shopper::Telling(const WeaponData& weapon) const {
@@ -160,9 +187,77 @@ double Shopper::Telling(const WeaponData& weapon) const {
     return (all > 0 ? told / all : 1) * crowd;
 }
 
+double Shopper::GunDpsOf(const WeaponData& data, int level) const {
+    return data.wtype == WeaponType::Window ? 0 : data.dps.At(level) * Telling(data);
+}
+
 double Shopper::GunDps(const Weapon* weapon) const {
     const auto* data = weapon ? weapon->GetItem()->DataAs<WeaponData>() : nullptr;
-    return data && !weapon->IsWindow() ? weapon->Dps() * Telling(*data) : 0;
+    return data ? GunDpsOf(*data, weapon->GetItem()->Level) : 0;
+}
+
+double Shopper::ClassDps(SlotType type) const {
+    double dps = 0;
+    int guns = 0;
+    for (const auto& part : TheGame().Train()->Carriages())
+        for (const auto& slot : part->WeaponSlots)
+            if (slot->SType == type && slot->GetWeapon() && !slot->GetWeapon()->IsWindow()) {
+                dps += GunDps(slot->GetWeapon());
+                ++guns;
+            }
+    return guns > 0 ? dps / guns : GunDpsForEmptySlot;
+}
+
+double Shopper::SlotsDps(const std::string& record) {
+    auto known = _slots.find(record);
+    if (known == _slots.end()) {
+        // The depot's free copy of the part shows its slots.
+        const bool engine = dynamic_cast<const TrainData*>(LoadManager::GetItemData(record));
+        const Carriage* copy = engine ? LoadManager::GetTrain(record) : LoadManager::GetCarriage(record);
+        std::vector<SlotType> slots;
+        if (copy)
+            for (const auto& slot : copy->WeaponSlots)
+                slots.push_back(slot->SType);
+        known = _slots.emplace(record, std::move(slots)).first;
+    }
+    double dps = 0;
+    for (const SlotType type : known->second)
+        dps += ClassDps(type);
+    return dps;
+}
+
+double Shopper::PartDps(const Carriage& part) const {
+    double dps = 0;
+    for (const auto& slot : part.WeaponSlots)
+        dps += GunDps(slot->GetWeapon());
+    return dps;
+}
+
+int Shopper::Seats() const {
+    int seats = 0;
+    for (const auto& part : TheGame().Train()->Carriages())
+        seats += part->GetPassengersCount();
+    return seats;
+}
+
+double Shopper::EngineArmorWorth() const {
+    return _engineFell ? FallenEngineArmorWorth : 1;
+}
+
+void Shopper::Remember(bool won, int armorPercent) {
+    _engineFell = !won && armorPercent >= EngineFellAbovePercent;
+    _spareArmor.push_back(won ? armorPercent / 100.0 : 0);
+    if (std::ssize(_spareArmor) > BattlesRemembered)
+        _spareArmor.pop_front();
+}
+
+double Shopper::FaresOf(int passengers) const {
+    if (!_next)
+        return 0;
+    const double share = _spareArmor.empty()
+                             ? 1
+                             : std::accumulate(_spareArmor.begin(), _spareArmor.end(), 0.0) / std::ssize(_spareArmor);
+    return passengers * _next->passengerReward * std::min(_levelsLeft, FareBattles) * share;
 }
 
 std::vector<Shopper::Choice> Shopper::Choices() {
@@ -181,23 +276,29 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
             const WeaponSlot& slot = *parts[p]->WeaponSlots[s];
             const Weapon* weapon = slot.GetWeapon();
             const double dps = GunDps(weapon);
+            const int seats = weapon ? weapon->Passengers() : 0;
             const std::string where = fmt::format("{} slot {}", parts[p]->GetItem()->DataId, s + 1);
+            // The locomotive keeps its guns: the train is lost with it.
+            const auto fits = [&slot, engine = p == 0](const WeaponData& data) {
+                return data.stype == slot.SType && !(engine && data.wtype == WeaponType::Window);
+            };
             for (const ItemPtr& spare : player.GetItems(ItemType::Weapon)) {
                 const auto* data = spare->DataAs<WeaponData>();
-                if (spare->Used || !data || data->stype != slot.SType || data->wtype == WeaponType::Window)
+                if (spare->Used || !data || !fits(*data))
                     continue;
-                const double gain = data->dps.At(spare->Level) * Telling(*data) - dps;
-                choices.push_back({fmt::format("{} to {}", spare->DataId, where), 0, GainOf(gain, 0),
+                choices.push_back({fmt::format("{} to {}", spare->DataId, where), 0,
+                                   GainOf(GunDpsOf(*data, spare->Level) - dps, 0),
+                                   FaresOf(SeatsOf(*data, spare->Level) - seats),
                                    [this, p, s, id = spare->Id] { MountSpare(p, s, id); }});
             }
             for (const WeaponData* data : LoadManager::WeaponsData()) {
-                if (!IsOffered(*data, player.Level()) || data->stype != slot.SType || data->wtype == WeaponType::Window)
+                if (!IsOffered(*data, player.Level()) || !fits(*data))
                     continue;
                 // A new gun is weighed with the upgrades that can follow at once.
                 for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
                     price += PriceAt(*data, level);
                     choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, where), price,
-                                       GainOf(data->dps.At(level) * Telling(*data) - dps, 0),
+                                       GainOf(GunDpsOf(*data, level) - dps, 0), FaresOf(SeatsOf(*data, level) - seats),
                                        [this, p, s, level, record = data->dataId] {
                                            BuyForSlot(p, s, record);
                                            for (int upgrade = 0; upgrade < level; ++upgrade)
@@ -205,11 +306,12 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                                        }});
                 }
             }
-            if (weapon && !weapon->IsWindow() && CanUpgrade(*weapon->GetItem())) {
+            if (weapon && CanUpgrade(*weapon->GetItem())) {
                 const Item& item = *weapon->GetItem();
                 const auto& data = *item.DataAs<WeaponData>();
                 choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(data, item.Level + 1),
-                                   GainOf((data.dps.At(item.Level + 1) - data.dps.At(item.Level)) * Telling(data), 0),
+                                   GainOf(GunDpsOf(data, item.Level + 1) - GunDpsOf(data, item.Level), 0),
+                                   FaresOf(SeatsOf(data, item.Level + 1) - SeatsOf(data, item.Level)),
                                    [this, p, s] { UpgradeInSlot(p, s); }});
             }
         }
@@ -225,24 +327,25 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
         const auto* data = item.DataAs<CarriageData>();
         if (data && CanUpgrade(item))
             choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(*data, item.Level + 1),
-                               GainOf(0, data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)),
-                               [this, p] { UpgradePart(p); }});
+                               GainOf(0, (data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)) *
+                                             (p == 0 ? EngineArmorWorth() : 1)),
+                               0, [this, p] { UpgradePart(p); }});
     }
-    // A carriage may give way to a better one, whose empty slots the spare guns then fill.
-    const double gunDps = Dps() / std::max<double>(1, SlotCount());
+    // A carriage may give way to a better one, whose slots the spare guns then fill.
     for (int p = 1; p < std::ssize(parts); ++p) {
         const Item& item = *parts[p]->GetItem();
         const auto* current = item.DataAs<CarriageData>();
         for (const CarriageData* data : LoadManager::CarriagesData()) {
-            if (!current || data == current || !IsOffered(*data, player.Level()))
+            if (!current || data == current || !IsOffered(*data, player.Level()) || _settled.contains(p))
                 continue;
-            const double slots = (data->maxSlots - current->maxSlots) * gunDps;
+            const double slots = SlotsDps(data->dataId) - PartDps(*parts[p]);
             for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
                 price += PriceAt(*data, level);
                 const double armor = data->maxArmor.At(level) - current->maxArmor.At(item.Level);
                 choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, item.DataId),
                                    price + std::max(0, data->maxSlots - current->maxSlots) * GunPriceForEmptySlot,
-                                   GainOf(slots, armor), [this, p, level, record = data->dataId] {
+                                   GainOf(slots, armor), 0, [this, p, level, record = data->dataId] {
+                                       _settled.insert(p);
                                        ReplaceCarriage(p, record);
                                        for (int upgrade = 0; upgrade < level; ++upgrade)
                                            UpgradePart(p);
@@ -254,24 +357,30 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
         for (const CarriageData* data : LoadManager::CarriagesData()) {
             if (!IsOffered(*data, player.Level()))
                 continue;
-            const double guns = data->maxSlots * GunDpsForEmptySlot;
             choices.push_back({data->dataId, PriceAt(*data, 0) + data->maxSlots * GunPriceForEmptySlot,
-                               GainOf(guns, data->maxArmor.At(0)),
-                               [this, record = data->dataId] { BuyCarriage(record); }});
+                               GainOf(SlotsDps(data->dataId), data->maxArmor.At(0)), 0,
+                               [this, record = data->dataId, p = std::ssize(parts)] {
+                                   _settled.insert(static_cast<int>(p));
+                                   BuyCarriage(record);
+                               }});
         }
     }
     const Item& engine = *parts.front()->GetItem();
     const auto* current = engine.DataAs<TrainData>();
+    // A carriage more is worth what an average part of the train brings.
+    const double partDps = Dps() / std::ssize(parts);
+    const double partArmor = Armor() / std::ssize(parts);
     for (const TrainData* data : LoadManager::TrainsData()) {
         if (!current || !IsOffered(*data, player.Level()) || PriceAt(*data, 0) <= 0)
             continue;
-        const double slots = (data->maxSlots - current->maxSlots) * GunDpsForEmptySlot;
-        const double carriages = (data->maxCarriages - current->maxCarriages) * (Armor() / std::ssize(parts));
+        const int carriages = data->maxCarriages - current->maxCarriages;
+        const double slots = SlotsDps(data->dataId) - PartDps(*parts.front()) + carriages * partDps;
         for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
             price += PriceAt(*data, level);
-            const double armor = data->maxArmor.At(level) - current->maxArmor.At(engine.Level);
-            choices.push_back({fmt::format("{} lvl {}", data->dataId, level + 1), price,
-                               GainOf(slots, armor + carriages), [this, level, record = data->dataId] {
+            const double armor = (data->maxArmor.At(level) - current->maxArmor.At(engine.Level)) * EngineArmorWorth() +
+                                 carriages * partArmor;
+            choices.push_back({fmt::format("{} lvl {}", data->dataId, level + 1), price, GainOf(slots, armor), 0,
+                               [this, level, record = data->dataId] {
                                    BuyLocomotive(record);
                                    for (int upgrade = 0; upgrade < level; ++upgrade)
                                        UpgradePart(0);
@@ -297,7 +406,7 @@ void Shopper::AddAbilityChoices(std::vector<Choice>& choices) {
         const auto [dps0, armor0] = AbilityWorth(*data, item->Level, dps);
         const auto [dps1, armor1] = AbilityWorth(*data, item->Level + 1, dps);
         choices.push_back({fmt::format("{} lvl {}", item->DataId, item->Level + 2), PriceAt(*data, item->Level + 1),
-                           GainOf(dps1 - dps0, armor1 - armor0), [this, s] { UpgradeAbility(s); }});
+                           GainOf(dps1 - dps0, armor1 - armor0), 0, [this, s] { UpgradeAbility(s); }});
     }
     if (!empty)
         return;
@@ -305,7 +414,7 @@ void Shopper::AddAbilityChoices(std::vector<Choice>& choices) {
         if (!IsOffered(*data, player.Level()))
             continue;
         const auto [gainDps, gainArmor] = AbilityWorth(*data, 0, dps);
-        choices.push_back({data->dataId, PriceAt(*data, 0), GainOf(gainDps, gainArmor),
+        choices.push_back({data->dataId, PriceAt(*data, 0), GainOf(gainDps, gainArmor), 0,
                            [this, s = *empty, record = data->dataId] { BuyAbility(s, record); }});
     }
 }
@@ -313,16 +422,8 @@ void Shopper::AddAbilityChoices(std::vector<Choice>& choices) {
 double Shopper::Dps() const {
     double dps = 0;
     for (const auto& part : TheGame().Train()->Carriages())
-        for (const auto& slot : part->WeaponSlots)
-            dps += GunDps(slot->GetWeapon());
+        dps += PartDps(*part);
     return dps;
-}
-
-int Shopper::SlotCount() const {
-    int slots = 0;
-    for (const auto& part : TheGame().Train()->Carriages())
-        slots += static_cast<int>(part->WeaponSlots.size());
-    return slots;
 }
 
 double Shopper::Armor() const {

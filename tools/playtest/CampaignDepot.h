@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "data/Item.h"
 
+#include <deque>
 #include <functional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cinderline {
@@ -16,18 +20,22 @@ class UIController;
 class Weapon;
 class WeaponSlot;
 struct EnemyData;
+struct LevelData;
 struct ShopData;
 struct WeaponData;
 
 /// A player in the depot with coins to spend: each visit it buys or upgrades, by taps on the depot's controls,
 /// whatever adds the most to the train's fighting strength for its price, and saves up for a dear carriage, engine
-/// or gun that is worth the wait. It spends soft money only.
+/// or gun that is worth the wait. Seats for paying passengers are worth the fares they are likely to earn. It spends
+/// soft money only.
 class Shopper {
 public:
     explicit Shopper(Driver& driver) : _driver(driver) {}
 
     /// Spends what is worth spending now; says what it got.
     std::vector<std::string> Shop();
+    /// How a battle ended: fares are only as good as the wins that pay them.
+    void Remember(bool won, int armorPercent);
 
 private:
     struct Choice {
@@ -35,14 +43,26 @@ private:
         int Price = 0;
         /// How much it adds to the train's strength.
         double Gain = 0;
+        /// The fares it adds, or takes away, over the battles still to come.
+        double Fares = 0;
         std::function<void()> Carry;
     };
 
-    /// The raiders of the level to be played next, each with the armor it brings.
-    void MeetNextFoes();
+    /// The level to be played next, and its raiders, each with the armor it brings.
+    void MeetNextLevel();
     /// The share of a gun's damage that tells against them.
     double Telling(const WeaponData& weapon) const;
+    double GunDpsOf(const WeaponData& data, int level) const;
     double GunDps(const Weapon* weapon) const;
+    /// What a gun in a slot of that class adds, going by the guns the train has in such slots.
+    double ClassDps(SlotType type) const;
+    /// What the slots of a part of that record would add, filled like the train's own.
+    double SlotsDps(const std::string& record);
+    double PartDps(const Carriage& part) const;
+    /// Passengers the train carries now.
+    int Seats() const;
+    /// Coins that `passengers` more seats are likely to earn before the line ends.
+    double FaresOf(int passengers) const;
     std::vector<Choice> Choices();
     void AddWeaponChoices(std::vector<Choice>& choices);
     void AddPartChoices(std::vector<Choice>& choices);
@@ -51,9 +71,10 @@ private:
     // What the train can do now.
     double Dps() const;
     double Armor() const;
-    int SlotCount() const;
     double Strength(double dps, double armor) const { return dps * armor; }
     double GainOf(double dps, double armor) const;
+    /// What the locomotive's armor counts for against the rest of the train's.
+    double EngineArmorWorth() const;
     bool CanUpgrade(const Item& item) const;
     /// As far as upgrades may take an item of that record at the player's level.
     int HighestLevelNow(const ShopData& data) const;
@@ -86,6 +107,16 @@ private:
 
     Driver& _driver;
     std::vector<std::pair<const EnemyData*, double>> _foes;
+    /// The level to be played next: its fare a passenger, and how many levels are left from it.
+    const LevelData* _next = nullptr;
+    int _levelsLeft = 0;
+    /// The slot classes of each part's record, as its free copy in the depot shows them.
+    std::unordered_map<std::string, std::vector<SlotType>> _slots;
+    /// The parts changed in this visit, which it does not change again.
+    std::set<int> _settled;
+    /// The share of armor that each of the last few battles left, 0 for a lost one.
+    std::deque<double> _spareArmor;
+    bool _engineFell = false;
 };
 
 } // namespace cinderline

@@ -34,8 +34,8 @@ public:
     virtual ~DrawTarget() = default;
 
     virtual Vec2 PixelSize() const = 0;
-    /// Blackens the whole target.
-    virtual void Clear() = 0;
+    /// Paints the whole target in one colour.
+    virtual void Clear(Pixel color) = 0;
     virtual void Draw(const Batch& batch) = 0;
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr Rect Whole{{0, 0}, {1, 1}};
+constexpr Pixel Black{0, 0, 0, 255};
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -55,7 +56,7 @@ void Painter::Begin() {
     _vertices.clear();
     _indices.clear();
     _drawn = {};
-    _target.Clear();
+    _target.Clear(Black);
 }
 
 void Painter::Flush() {
@@ -104,6 +105,14 @@ void Painter::DrawSpritePart(Sprite sprite, const Rect& rect, const Rect& part, 
 
 void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
     DrawSpritePart({}, rect, Whole, transform, color);
+}
+
+void Painter::FillView(Color color) {
+    const bool coversTarget = _clips.size() == 1 && _clips.front() == Rect{{}, _target.PixelSize()};
+    if (coversTarget && color.A >= 1 && _indices.empty() && _drawn.Batches == 0)
+        _target.Clear(ToPixel(color));
+    else
+        FillRect(ViewRect, {}, color);
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, const Affine& transform, Color tint) {

@@ -40,6 +40,9 @@ public:
     void DrawSpritePart(Sprite sprite, const Rect& rect, const Rect& part, const Affine& transform, Color tint,
                         Blend blend = Blend::Alpha);
     void FillRect(const Rect& rect, const Affine& transform, Color color);
+    /// Paints the whole view in a colour. Where the colour is opaque, nothing is drawn yet and the view covers the
+    /// whole target, it only clears the target, which takes next to no time.
+    void FillView(Color color);
     void DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
                   const Affine& transform, Blend blend = Blend::Alpha);
     /// Stretches a whole texture over `rect`, hiding what is behind.

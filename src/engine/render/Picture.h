@@ -30,6 +30,8 @@ public:
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
     const Pixel* Data() const { return _pixels.data(); }
+    /// Half as wide and high, rounded up, each pixel the blend of the two by two it stands for.
+    Picture Halved() const;
 
 private:
     int _width = 0;

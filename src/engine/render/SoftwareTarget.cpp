@@ -99,8 +99,8 @@ Vec2 SoftwareTarget::PixelSize() const {
     return {_picture.Width(), _picture.Height()};
 }
 
-void SoftwareTarget::Clear() {
-    _picture = Picture(_picture.Width(), _picture.Height(), Black);
+void SoftwareTarget::Clear(Pixel color) {
+    _picture = Picture(_picture.Width(), _picture.Height(), color);
 }
 
 void SoftwareTarget::Draw(const Batch& batch) {

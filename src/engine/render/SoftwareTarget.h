@@ -13,7 +13,7 @@ public:
     explicit SoftwareTarget(Vec2 pixelSize = ViewSize);
 
     Vec2 PixelSize() const override;
-    void Clear() override;
+    void Clear(Pixel color) override;
     void Draw(const Batch& batch) override;
 
     const Picture& Result() const { return _picture; }

@@ -2,6 +2,9 @@
 
 #include "engine/content/Fields.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cinderline {
 namespace {
 
@@ -28,17 +31,38 @@ SpriteInfo ReadSprite(const std::string& name, const Value& entry, const Texture
             .IsOpaque = Member<bool>(entry, "opaque")};
 }
 
+/// For each page, the fewest pixels that any of its sprites spends on a unit.
+std::vector<float> PageDensities(const Value& sprites, std::size_t pages) {
+    std::vector<float> densities(pages, INFINITY);
+    for (const auto& [name, entry] : sprites.Members()) {
+        const auto pixels = Member<std::vector<float>>(entry, "pixels");
+        const auto size = Member<Vec2>(entry, "size");
+        float& density = densities.at(std::size_t(Member<int>(entry, "page")));
+        if (size.x > 0)
+            density = std::min(density, pixels.at(2) / size.x);
+        if (size.y > 0)
+            density = std::min(density, pixels.at(3) / size.y);
+    }
+    for (float& density : densities)
+        density = std::isfinite(density) ? density : 0;
+    return densities;
+}
+
 } // namespace
 
 SpriteLibrary::SpriteLibrary(const std::filesystem::path& artFolder) {
     const std::filesystem::path index = artFolder / "index.json";
     for (const auto& [folder, atlas] : Value::Load(index, index.string()).Members()) {
         const std::size_t firstPage = _pages.size();
-        for (const Value& page : atlas.Find("pages").value().Items()) {
+        const Value sprites = atlas.Find("sprites").value();
+        const std::vector<Value> pages = atlas.Find("pages").value().Items();
+        const std::vector<float> densities = PageDensities(sprites, pages.size());
+        for (std::size_t index = 0; const Value& page : pages) {
             const auto size = Member<Vec2>(page, "size");
-            _pages.emplace_back(artFolder / Member<std::string>(page, "file"), int(size.x), int(size.y));
+            _pages.emplace_back(artFolder / Member<std::string>(page, "file"), int(size.x), int(size.y),
+                                densities[index++]);
         }
-        for (const auto& [name, entry] : atlas.Find("sprites").value().Members())
+        for (const auto& [name, entry] : sprites.Members())
             _sprites[name] = ReadSprite(name, entry, _pages.at(firstPage + Member<int>(entry, "page")));
     }
 }

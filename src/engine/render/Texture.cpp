@@ -10,8 +10,8 @@ std::atomic<std::uint64_t> nextId = 1;
 
 } // namespace
 
-Texture::Texture(std::filesystem::path file, int width, int height)
-    : _file(std::move(file)), _width(width), _height(height), _id(nextId++) {}
+Texture::Texture(std::filesystem::path file, int width, int height, float texelsPerUnit)
+    : _file(std::move(file)), _width(width), _height(height), _texelsPerUnit(texelsPerUnit), _id(nextId++) {}
 
 Texture::Texture(Picture picture)
     : _picture(std::make_shared<Picture>(std::move(picture))), _width(_picture->Width()), _height(_picture->Height()),

@@ -10,6 +10,8 @@ namespace {
 
 /// About half a minute: long enough for raiders between two waves, short enough to shed the last landscape.
 constexpr std::uint64_t FramesKeptUnused = 1800;
+/// Down to a quarter of the drawn detail at the most, for a very small window.
+constexpr int MostHalvings = 2;
 
 SDL_BlendMode ToSdl(Blend blend) {
     if (blend == Blend::Opaque) {
@@ -41,8 +43,8 @@ Vec2 WindowTarget::PixelSize() const {
     return {width, height};
 }
 
-void WindowTarget::Clear() {
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+void WindowTarget::Clear(Pixel color) {
+    SDL_SetRenderDrawColor(_renderer.get(), color.R, color.G, color.B, color.A);
     SDL_RenderClear(_renderer.get());
 }
 
@@ -71,13 +73,27 @@ void WindowTarget::Present() {
     std::erase_if(_uploads, [this](const auto& entry) { return _frame - entry.second.LastFrame > FramesKeptUnused; });
 }
 
+int WindowTarget::Halvings(const Texture& texture) const {
+    const float pixelsPerUnit = Letterbox(PixelSize()).PixelsPerUnit();
+    int halvings = 0;
+    for (float density = texture.TexelsPerUnit() / 2; density >= pixelsPerUnit && halvings < MostHalvings; density /= 2)
+        ++halvings;
+    return halvings;
+}
+
 SDL_Texture* WindowTarget::Uploaded(const Texture& texture) {
     Upload& upload = _uploads[texture.Id()];
     upload.LastFrame = _frame;
-    if (upload.Copy && upload.Revision == texture.Revision()) {
+    const int halvings = Halvings(texture);
+    if (upload.Copy && upload.Revision == texture.Revision() && upload.Halvings == halvings) {
         return upload.Copy.get();
     }
-    const std::shared_ptr<const Picture> pixels = texture.Pixels();
+    std::shared_ptr<const Picture> pixels = texture.Pixels();
+    for (int halved = 0; halved < halvings; ++halved)
+        pixels = std::make_shared<const Picture>(pixels->Halved());
+    if (upload.Halvings != halvings)
+        upload.Copy.reset();
+    upload.Halvings = halvings;
     if (!upload.Copy) {
         upload.Copy.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             pixels->Width(), pixels->Height()));

@@ -10,13 +10,15 @@ struct SDL_Window;
 
 namespace cinderline {
 
-/// Draws into a window. Textures go to the graphics card when first drawn and leave it when long unused.
+/// Draws into a window. Textures go to the graphics card when first drawn and leave it when long unused. A page of
+/// drawings goes at a half, a quarter, ... of its size where the window is so small that it would still have a pixel of
+/// it for each pixel drawn: the same picture, with less to read for every pixel.
 class WindowTarget final : public DrawTarget {
 public:
     explicit WindowTarget(SDL_Window* window);
 
     Vec2 PixelSize() const override;
-    void Clear() override;
+    void Clear(Pixel color) override;
     void Draw(const Batch& batch) override;
     void Present();
 
@@ -29,10 +31,13 @@ private:
     struct Upload {
         std::unique_ptr<SDL_Texture, Release> Copy;
         std::uint64_t Revision = 0;
+        /// How many times it was halved.
+        int Halvings = 0;
         std::uint64_t LastFrame = 0;
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
+    int Halvings(const Texture& texture) const;
 
     std::unique_ptr<SDL_Renderer, Release> _renderer;
     std::unordered_map<std::uint64_t, Upload> _uploads;

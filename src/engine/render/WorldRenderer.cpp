@@ -18,7 +18,7 @@ void WorldRenderer::Draw(const Node& root, Painter& painter) {
     Affine worldToView;
     if (_camera) {
         worldToView = _camera->GetNode().ToWorld().Inverse();
-        painter.FillRect(ViewRect, {}, _camera->Background);
+        painter.FillView(_camera->Background);
     }
     for (const Item& item : _items) {
         const Affine localToView = worldToView * item.Subject->GetNode().ToWorld();

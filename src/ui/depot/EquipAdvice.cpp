@@ -6,17 +6,30 @@
 #include <fmt/format.h>
 
 namespace cinderline {
+namespace {
+
+/// Names only what the train can still take: an empty slot to fill, a place to couple a car into.
+std::string GunsAdvice(const EquipShortfall& shortfall) {
+    return shortfall.EmptyGunSlot ? "Fill its empty gun slots, or mount or upgrade stronger guns."
+                                  : "Mount or upgrade stronger guns.";
+}
+
+std::string ArmorAdvice(const EquipShortfall& shortfall) {
+    return shortfall.RoomForCar ? "Couple another car, or upgrade the locomotive and its cars for more armor."
+                                : "Upgrade the locomotive and its cars for more armor.";
+}
+
+} // namespace
 
 std::string EquipAdvice(const EquipShortfall& shortfall) {
     if (shortfall.Damage && shortfall.Armor)
-        return "The raiders ahead hit harder than this train can take, and take more than its guns can give. Mount "
-               "more or stronger guns, and couple another car or upgrade for more armor.";
+        return fmt::format("The raiders ahead hit harder than this train can take, and take more than its guns can "
+                           "give. {} {}",
+                           GunsAdvice(shortfall), ArmorAdvice(shortfall));
     if (shortfall.Damage)
-        return "The raiders ahead take more than this train's guns can give. Fill its empty gun slots, or mount or "
-               "upgrade stronger guns.";
+        return "The raiders ahead take more than this train's guns can give. " + GunsAdvice(shortfall);
     if (shortfall.Armor)
-        return "The raiders ahead hit harder than this train can take. Couple another car, or upgrade the locomotive "
-               "and its cars for more armor.";
+        return "The raiders ahead hit harder than this train can take. " + ArmorAdvice(shortfall);
     if (!shortfall.Ability)
         return "";
     if (shortfall.AbilityMissing)

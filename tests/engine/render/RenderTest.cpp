@@ -50,6 +50,18 @@ private:
     SoftwareTarget _target{ViewSize / 2.f};
 };
 
+TEST(PainterTest, TheBackgroundFillsTheViewAndLeavesTheBarsBesideItBlack) {
+    constexpr Color Sky{0, 0, 1, 1};
+    for (const Vec2 size : {Vec2{192, 108}, Vec2{240, 108}}) {
+        SoftwareTarget target(size);
+        Painter painter(target);
+        painter.FillView(Sky);
+        painter.Flush();
+        EXPECT_EQ(target.Result().At(int(size.x) / 2, 54), Blue) << size.x;
+        EXPECT_EQ(target.Result().At(2, 54), size.x == 192 ? Blue : Black) << size.x;
+    }
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
     // Three texels square: a red rim one texel thick round a blue middle of one.
     Picture pixels(3, 3, Red);

@@ -3,6 +3,7 @@
 #include "engine/render/SoftwareTarget.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace cinderline {
@@ -74,6 +75,50 @@ TEST(WindowTargetTest, DrawsWhatTheSoftwareTargetDraws) {
     EXPECT_LT(differing, int(Size.x * Size.y) / 50);
     EXPECT_EQ(drawn.At(30, 54), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(drawn.At(96 + 30, 34).G, 255) << "additive";
+}
+
+/// A page of one-pixel stripes, black and white, read back where it is drawn pixel for pixel.
+Picture StripesAsDrawn(WindowTarget& shown, const HiddenWindow& window, const Texture& page) {
+    const float unitsPerPixel = 1 / Letterbox(Size).PixelsPerUnit();
+    Painter painter(shown);
+    const SpriteInfo whole{.Page = &page, .Pixels = {{0, 0}, {8, 8}}, .Size = {8, 8}};
+    painter.DrawSprite(Sprite(whole), Rect::Around({}, Vec2{8 * unitsPerPixel}), {}, {1, 1, 1, 1});
+    painter.Flush();
+    return window.Read();
+}
+
+TEST(WindowTargetTest, APageOfFinerDetailThanTheWindowShowsGoesSmaller) {
+    const HiddenWindow window;
+    Picture stripes(8, 8, {0, 0, 0, 255});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; x += 2)
+            stripes.At(x, y) = {255, 255, 255, 255};
+    const std::filesystem::path file = testing::TempDir() + "stripes.png";
+    stripes.SavePng(file);
+    WindowTarget shown(window.Handle);
+
+    const Texture inMemory(stripes);
+    const Picture sharp = StripesAsDrawn(shown, window, inMemory);
+    EXPECT_NE(sharp.At(92, 54).R, sharp.At(93, 54).R) << "pixels made in memory are shown as they are";
+
+    // Ten pixels a unit, where the window shows a tenth of a pixel: a quarter of the page tells the same.
+    const Texture dense(file, 8, 8, 10);
+    const Picture blended = StripesAsDrawn(shown, window, dense);
+    for (const int x : {92, 93, 94, 95})
+        EXPECT_NEAR(blended.At(x, 54).R, 128, 2) << "at " << x;
+    std::filesystem::remove(file);
+}
+
+TEST(WindowTargetTest, APictureHalvedWeighsItsColoursByTheirCover) {
+    Picture picture(3, 1, {0, 255, 0, 0});
+    picture.At(0, 0) = {255, 0, 0, 255};
+    picture.At(2, 0) = {0, 0, 255, 255};
+    const Picture half = picture.Halved();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    // Red covers its clear green neighbour, which hardly tints it; the odd column stands for itself.
+    EXPECT_EQ(half.At(0, 0), (Pixel{254, 1, 0, 128}));
+    EXPECT_EQ(half.At(1, 0), (Pixel{0, 0, 255, 255}));
 }
 
 } // namespace

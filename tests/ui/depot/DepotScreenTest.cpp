@@ -99,6 +99,17 @@ TEST_F(DepotScreenTest, TheEquipReminderSaysWhatTheTrainLacks) {
     EXPECT_THAT(weakTrain, HasSubstr("guns"));
     EXPECT_THAT(weakTrain, HasSubstr("armor"));
     EXPECT_THAT(weakTrain, Not(HasSubstr("Fireball")));
+    EXPECT_THAT(weakTrain, HasSubstr("Couple another car")) << "the locomotive takes a second car";
+    EXPECT_THAT(weakTrain, Not(HasSubstr("empty"))) << "every slot holds a gun";
+
+    // A second, bare car fills the locomotive's last place and brings two empty slots; the boss ahead still outguns it.
+    veteran["Player"]["Level"] = 4;
+    veteran["Player"]["Items"].push_back({{"Id", 2001}, {"Type", 2000}, {"DataId", "Gunwagon"}, {"Level", 0}});
+    veteran["Player"]["Train"].push_back({{"Id", 2001}, {"Weapons", nlohmann::json::object()}});
+    const std::string fullTrain = advice(veteran.dump());
+    EXPECT_THAT(fullTrain, HasSubstr("empty gun slots"));
+    EXPECT_THAT(fullTrain, HasSubstr("armor"));
+    EXPECT_THAT(fullTrain, Not(HasSubstr("ouple"))) << "no place is left for a car";
 
     std::ifstream file(CINDERLINE_TESTS_DIR "/play/records/bosshunter.json");
     const std::string weakFireball = advice(std::string(std::istreambuf_iterator<char>(file), {}));
