@@ -1,8 +1,4 @@
 #include "engine/animation/Animator.h"
-#include "engine/render/Painter.h"
-#include "engine/render/SoftwareTarget.h"
-#include "engine/render/WorldRenderer.h"
-#include "engine/widgets/CanvasSystem.h"
 #include "ui/battle/AbilityDrop.h"
 #include "ui/battle/UIAbilitiesPanel.h"
 #include "ui/battle/UICarriagesPanel.h"
@@ -15,7 +11,6 @@
 #include "world/scenery/FollowCamera.h"
 #include "world/scenery/Parallax.h"
 
-#include <cstdlib>
 #include <map>
 
 // A whole ride through the Canyon with the shipped templates, driven the way the game's controller drives a level.
@@ -104,8 +99,8 @@ struct FightTest : WorldStage {
             Play();
             carriagesPanel->SetStats(*train);
             tracker->SetValue(static_cast<int>(train->GetNode().Position().x * UIProgressBar::Full / EndAt));
-            if (const char* folder = std::getenv("CINDERLINE_SHOTS"); folder && frame % 120 == 0)
-                Shot(std::filesystem::path(folder) / fmt::format("fight-{:04}.png", frame));
+            if (frame % 120 == 0)
+                Shot(fmt::format("fight-{:04}", frame));
         }
 
         // Leaving the level, as the game does: everything goes back to its pool and the scene goes.
@@ -221,16 +216,6 @@ struct FightTest : WorldStage {
         for (const auto& carriage : train->Carriages())
             armor += carriage->Armor();
         return armor;
-    }
-
-    void Shot(const std::filesystem::path& file) {
-        SoftwareTarget picture;
-        Painter painter(picture);
-        painter.Begin();
-        WorldRenderer().Draw(Root(), painter);
-        World.System<CanvasSystem>().Draw(painter);
-        painter.Flush();
-        picture.SavePng(file);
     }
 
     std::vector<Wave> waves{
