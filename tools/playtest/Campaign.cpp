@@ -133,17 +133,18 @@ public:
             if (WonAll()) {
                 _out << fmt::format("won all {} levels in {} battles\n", _levels.size(), battles - 1);
                 TellWhatWon();
+                TellDeals();
                 return;
             }
             if (battles > MostBattles)
                 throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
                                                      FurthestOpen(), MostBattles, _levels.size()));
-            const auto bought = _options.Idle ? std::vector<std::string>{} : _shopper.Shop();
+            const auto bought = _options.Idle ? std::vector<Purchase>{} : _shopper.Shop();
             const Loadout loadout = LoadoutOf(_driver.GetScene());
             const Battle battle = Play(FurthestOpen());
-            _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, bought {}\n",
+            _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, depot: {}\n",
                                 battles, battle.Level, battle.Won ? "won" : "lost", battle.Seconds, battle.ArmorPercent,
-                                battle.Reward, bought.empty() ? "nothing" : fmt::format("{}", fmt::join(bought, ", ")));
+                                battle.Reward, Told(bought));
             if (loadout.Text != _lastLoadout)
                 _out << fmt::format("           train {}\n", loadout.Text);
             _lastLoadout = loadout.Text;
@@ -215,6 +216,21 @@ private:
         _out << fmt::format("won with {}\n", fmt::join(rode, "; "));
         _out << (never.empty() ? std::string("every item rode in a win\n")
                                : fmt::format("never in a winning train: {}\n", fmt::join(never, ", ")));
+    }
+
+    /// The visit's purchases, upgrades, spares fitted and re-couplings, counted for the summary.
+    std::string Told(const std::vector<Purchase>& done) {
+        std::vector<std::string> labels;
+        for (const Purchase& purchase : done) {
+            ++_deals[purchase.Kind];
+            labels.push_back(purchase.Label);
+        }
+        return labels.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(labels, ", "));
+    }
+
+    void TellDeals() {
+        _out << fmt::format("in the depot: {} bought, {} upgraded, {} spare guns fitted, {} spare parts re-coupled\n",
+                            _deals[Deal::Buy], _deals[Deal::Upgrade], _deals[Deal::Fit], _deals[Deal::Recouple]);
     }
 
     /// Closes what the depot greets a player with, up to the hall.
@@ -298,6 +314,7 @@ private:
     std::string _lastLoadout;
     /// The levels won with each record in the train.
     std::map<std::string, std::set<int>> _wonWith;
+    std::map<Deal, int> _deals;
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <numeric>
 #include <unordered_set>
 
@@ -73,6 +74,10 @@ int SeatsOf(const WeaponData& data, int level) {
     return data.wtype == WeaponType::Window ? data.passengers.At(level) : 0;
 }
 
+std::string Named(const Item& item) {
+    return fmt::format("{} {}", item.DataId, item.Level + 1);
+}
+
 int PriceAt(const ShopData& data, int index) {
     return index < std::ssize(data.prices) ? static_cast<int>(data.prices[index].value) : 0;
 }
@@ -110,12 +115,12 @@ std::pair<double, double> AbilityWorth(const AbilityData& data, int level, doubl
 
 } // namespace
 
-std::vector<std::string> Shopper::Shop() {
+std::vector<Purchase> Shopper::Shop() {
     MeetNextLevel();
     _settled.clear();
-    std::vector<std::string> bought;
+    std::vector<Purchase> done;
     std::unordered_set<std::string> failed;
-    const double income = std::max(StorageManager::Player().LastBattleSoft, 1) * SaveUpBattles;
+    const int reward = std::max(StorageManager::Player().LastBattleSoft, 1);
     for (int round = 0; round < MostPurchasesAVisit; ++round) {
         auto choices = Choices();
         // Fares are worth what their coins would buy at the best rate the depot offers now.
@@ -126,16 +131,23 @@ std::vector<std::string> Shopper::Shop() {
         const auto worth = [rate](const Choice& choice) { return choice.Gain + choice.Fares * rate; };
         std::ranges::stable_sort(choices, std::greater{},
                                  [&](const Choice& choice) { return worth(choice) / std::max(choice.Price, 1); });
+        // Saving up for a dearer choice leaves to spend now what the next battle's reward makes up for, and
+        // nothing on upgrading what that choice would take out of the train.
+        int spendable = Soft();
+        std::set<int> leaving;
         const Choice* taken = nullptr;
         for (const Choice& choice : choices) {
-            if (worth(choice) <= 0 || failed.contains(choice.Label))
+            if (worth(choice) <= 0 || failed.contains(choice.Label) || leaving.contains(choice.Improves))
                 continue;
-            if (choice.Price <= Soft()) {
+            if (choice.Price <= spendable) {
                 taken = &choice;
                 break;
             }
-            if (choice.Price <= Soft() + income)
-                break;
+            if (choice.Price <= Soft() + reward * SaveUpBattles) {
+                spendable = std::clamp(Soft() + reward - choice.Price, 0, spendable);
+                if (choice.Displaces > 0)
+                    leaving.insert(choice.Displaces);
+            }
         }
         if (!taken)
             break;
@@ -149,11 +161,11 @@ std::vector<std::string> Shopper::Shop() {
         }
         BackToHall();
         if (Soft() < soft || Strength(Dps(), Armor()) != strength || Seats() != seats)
-            bought.push_back(taken->Label);
+            done.push_back({taken->Kind, taken->Label});
         else
             failed.insert(taken->Label);
     }
-    return bought;
+    return done;
 }
 
 void Shopper::MeetNextLevel() {
@@ -208,7 +220,7 @@ double Shopper::ClassDps(SlotType type) const {
     return guns > 0 ? dps / guns : GunDpsForEmptySlot;
 }
 
-double Shopper::SlotsDps(const std::string& record) {
+const std::vector<SlotType>& Shopper::SlotsOf(const std::string& record) {
     auto known = _slots.find(record);
     if (known == _slots.end()) {
         // The depot's free copy of the part shows its slots.
@@ -220,10 +232,73 @@ double Shopper::SlotsDps(const std::string& record) {
                 slots.push_back(slot->SType);
         known = _slots.emplace(record, std::move(slots)).first;
     }
-    double dps = 0;
-    for (const SlotType type : known->second)
-        dps += ClassDps(type);
-    return dps;
+    return known->second;
+}
+
+Shopper::PartFit Shopper::FitOf(const std::string& record, const Carriage* replaced) {
+    const std::vector<SlotType>& slots = SlotsOf(record);
+    // The spare guns of each class, the best first, fill the empty slots before any gun is bought for them.
+    std::map<SlotType, std::vector<double>> spares;
+    for (const ItemPtr& spare : StorageManager::Player().GetItems(ItemType::Weapon))
+        if (const auto* data = spare->DataAs<WeaponData>(); data && !spare->Used && data->wtype != WeaponType::Window)
+            spares[data->stype].push_back(GunDpsOf(*data, spare->Level));
+    PartFit fit;
+    std::vector<SlotType> empty;
+    const int held = replaced ? static_cast<int>(replaced->WeaponSlots.size()) : 0;
+    for (int s = 0; s < std::max(held, static_cast<int>(slots.size())); ++s) {
+        const Weapon* gun = s < held ? replaced->WeaponSlots[s]->GetWeapon() : nullptr;
+        const bool carried = gun && s < std::ssize(slots) && gun->SType() == slots[s];
+        if (carried) {
+            fit.Dps += GunDps(gun);
+            fit.Seats += gun->Passengers();
+        } else if (s < std::ssize(slots)) {
+            empty.push_back(slots[s]);
+        }
+        // A gun that finds no slot of its class in the new part goes spare.
+        if (gun && !carried && !gun->IsWindow())
+            spares[gun->SType()].push_back(GunDps(gun));
+    }
+    for (auto& [type, guns] : spares)
+        std::ranges::sort(guns, std::greater{});
+    for (const SlotType type : empty) {
+        std::vector<double>& guns = spares[type];
+        if (guns.empty()) {
+            fit.Dps += ClassDps(type);
+            fit.GunsPrice += GunPriceForEmptySlot;
+        } else {
+            fit.Dps += guns.front();
+            guns.erase(guns.begin());
+        }
+    }
+    return fit;
+}
+
+std::string Shopper::PartOffer::Label() const {
+    return fmt::format("{} {} {}", SpareId ? "re-couple" : "buy", Data->dataId, Level + 1);
+}
+
+std::vector<Shopper::PartOffer> Shopper::PartOffers(bool locomotives) const {
+    const Player& player = StorageManager::Player();
+    std::vector<PartOffer> offers;
+    for (const ItemPtr& spare : player.GetItems(locomotives ? ItemType::Train : ItemType::Carriage))
+        if (const auto* data = spare->DataAs<CarriageData>(); data && !spare->Used && spare->Enabled)
+            offers.push_back({.Data = data, .Level = spare->Level, .SpareId = spare->Id});
+    const auto forSale = [&](const auto& records) {
+        for (const CarriageData* data : records) {
+            if (!IsOffered(*data, player.Level()) || (locomotives && PriceAt(*data, 0) <= 0))
+                continue;
+            // A new part is weighed with the upgrades that can follow at once.
+            for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
+                price += PriceAt(*data, level);
+                offers.push_back({.Data = data, .Level = level, .Price = price});
+            }
+        }
+    };
+    if (locomotives)
+        forSale(LoadManager::TrainsData());
+    else
+        forSale(LoadManager::CarriagesData());
+    return offers;
 }
 
 double Shopper::PartDps(const Carriage& part) const {
@@ -260,10 +335,19 @@ double Shopper::FaresOf(int passengers) const {
     return passengers * _next->passengerReward * std::min(_levelsLeft, FareBattles) * share;
 }
 
+std::string Shopper::PlaceName(int part) const {
+    const auto& parts = TheGame().Train()->Carriages();
+    const std::string& record = parts.at(part)->GetItem()->DataId;
+    const bool alike =
+        std::ranges::count_if(parts, [&record](const auto& other) { return other->GetItem()->DataId == record; }) > 1;
+    return alike ? fmt::format("{} (car {})", record, part) : record;
+}
+
 std::vector<Shopper::Choice> Shopper::Choices() {
     std::vector<Choice> choices;
     AddWeaponChoices(choices);
     AddPartChoices(choices);
+    AddLocomotiveChoices(choices);
     AddAbilityChoices(choices);
     return choices;
 }
@@ -277,7 +361,8 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
             const Weapon* weapon = slot.GetWeapon();
             const double dps = GunDps(weapon);
             const int seats = weapon ? weapon->Passengers() : 0;
-            const std::string where = fmt::format("{} slot {}", parts[p]->GetItem()->DataId, s + 1);
+            const int mounted = weapon ? weapon->GetItem()->Id : 0;
+            const std::string where = fmt::format("{} slot {}", PlaceName(p), s + 1);
             // The locomotive keeps its guns: the train is lost with it.
             const auto fits = [&slot, engine = p == 0](const WeaponData& data) {
                 return data.stype == slot.SType && !(engine && data.wtype == WeaponType::Window);
@@ -286,9 +371,9 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                 const auto* data = spare->DataAs<WeaponData>();
                 if (spare->Used || !data || !fits(*data))
                     continue;
-                choices.push_back({fmt::format("{} to {}", spare->DataId, where), 0,
+                choices.push_back({Deal::Fit, fmt::format("fit {} to {}", Named(*spare), where), 0,
                                    GainOf(GunDpsOf(*data, spare->Level) - dps, 0),
-                                   FaresOf(SeatsOf(*data, spare->Level) - seats),
+                                   FaresOf(SeatsOf(*data, spare->Level) - seats), mounted, 0,
                                    [this, p, s, id = spare->Id] { MountSpare(p, s, id); }});
             }
             for (const WeaponData* data : LoadManager::WeaponsData()) {
@@ -297,8 +382,9 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                 // A new gun is weighed with the upgrades that can follow at once.
                 for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
                     price += PriceAt(*data, level);
-                    choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, where), price,
-                                       GainOf(GunDpsOf(*data, level) - dps, 0), FaresOf(SeatsOf(*data, level) - seats),
+                    choices.push_back({Deal::Buy, fmt::format("buy {} {} for {}", data->dataId, level + 1, where),
+                                       price, GainOf(GunDpsOf(*data, level) - dps, 0),
+                                       FaresOf(SeatsOf(*data, level) - seats), mounted, 0,
                                        [this, p, s, level, record = data->dataId] {
                                            BuyForSlot(p, s, record);
                                            for (int upgrade = 0; upgrade < level; ++upgrade)
@@ -309,9 +395,11 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
             if (weapon && CanUpgrade(*weapon->GetItem())) {
                 const Item& item = *weapon->GetItem();
                 const auto& data = *item.DataAs<WeaponData>();
-                choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(data, item.Level + 1),
+                choices.push_back({Deal::Upgrade,
+                                   fmt::format("upgrade {} to {} in {}", item.DataId, item.Level + 2, where),
+                                   PriceAt(data, item.Level + 1),
                                    GainOf(GunDpsOf(data, item.Level + 1) - GunDpsOf(data, item.Level), 0),
-                                   FaresOf(SeatsOf(data, item.Level + 1) - SeatsOf(data, item.Level)),
+                                   FaresOf(SeatsOf(data, item.Level + 1) - SeatsOf(data, item.Level)), 0, item.Id,
                                    [this, p, s] { UpgradeInSlot(p, s); }});
             }
         }
@@ -319,73 +407,76 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
 }
 
 void Shopper::AddPartChoices(std::vector<Choice>& choices) {
-    const Player& player = StorageManager::Player();
     const Train& train = *TheGame().Train();
     const auto& parts = train.Carriages();
     for (int p = 0; p < std::ssize(parts); ++p) {
         const Item& item = *parts[p]->GetItem();
         const auto* data = item.DataAs<CarriageData>();
         if (data && CanUpgrade(item))
-            choices.push_back({fmt::format("{} lvl {}", item.DataId, item.Level + 2), PriceAt(*data, item.Level + 1),
+            choices.push_back({Deal::Upgrade, fmt::format("upgrade {} to {}", PlaceName(p), item.Level + 2),
+                               PriceAt(*data, item.Level + 1),
                                GainOf(0, (data->maxArmor.At(item.Level + 1) - data->maxArmor.At(item.Level)) *
                                              (p == 0 ? EngineArmorWorth() : 1)),
-                               0, [this, p] { UpgradePart(p); }});
+                               0, 0, item.Id, [this, p] { UpgradePart(p); }});
     }
-    // A carriage may give way to a better one, whose slots the spare guns then fill.
+    const std::vector<PartOffer> offers = PartOffers(false);
+    // A carriage may give way to a better one, or to a spare, whose slots keep the guns that fit them.
     for (int p = 1; p < std::ssize(parts); ++p) {
-        const Item& item = *parts[p]->GetItem();
+        const Carriage& part = *parts[p];
+        const Item& item = *part.GetItem();
         const auto* current = item.DataAs<CarriageData>();
-        for (const CarriageData* data : LoadManager::CarriagesData()) {
-            if (!current || data == current || !IsOffered(*data, player.Level()) || _settled.contains(p))
+        if (!current || _settled.contains(p))
+            continue;
+        for (const PartOffer& offer : offers) {
+            if (offer.Data == current && !offer.SpareId)
                 continue;
-            const double slots = SlotsDps(data->dataId) - PartDps(*parts[p]);
-            for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
-                price += PriceAt(*data, level);
-                const double armor = data->maxArmor.At(level) - current->maxArmor.At(item.Level);
-                choices.push_back({fmt::format("{} lvl {} for {}", data->dataId, level + 1, item.DataId),
-                                   price + std::max(0, data->maxSlots - current->maxSlots) * GunPriceForEmptySlot,
-                                   GainOf(slots, armor), 0, [this, p, level, record = data->dataId] {
-                                       _settled.insert(p);
-                                       ReplaceCarriage(p, record);
-                                       for (int upgrade = 0; upgrade < level; ++upgrade)
-                                           UpgradePart(p);
-                                   }});
-            }
-        }
-    }
-    if (std::ssize(parts) - 1 < train.MaxCarriages()) {
-        for (const CarriageData* data : LoadManager::CarriagesData()) {
-            if (!IsOffered(*data, player.Level()))
-                continue;
-            choices.push_back({data->dataId, PriceAt(*data, 0) + data->maxSlots * GunPriceForEmptySlot,
-                               GainOf(SlotsDps(data->dataId), data->maxArmor.At(0)), 0,
-                               [this, record = data->dataId, p = std::ssize(parts)] {
-                                   _settled.insert(static_cast<int>(p));
-                                   BuyCarriage(record);
+            const PartFit fit = FitOf(offer.Data->dataId, &part);
+            choices.push_back({offer.SpareId ? Deal::Recouple : Deal::Buy,
+                               fmt::format("{} for {}", offer.Label(), PlaceName(p)), offer.Price + fit.GunsPrice,
+                               GainOf(fit.Dps - PartDps(part),
+                                      offer.Data->maxArmor.At(offer.Level) - current->maxArmor.At(item.Level)),
+                               FaresOf(fit.Seats - part.GetPassengersCount()), item.Id, 0, [this, p, offer] {
+                                   _settled.insert(p);
+                                   TakePart(p, offer);
                                }});
         }
     }
-    const Item& engine = *parts.front()->GetItem();
-    const auto* current = engine.DataAs<TrainData>();
-    // A carriage more is worth what an average part of the train brings.
+    if (std::ssize(parts) - 1 >= train.MaxCarriages())
+        return;
+    const int end = static_cast<int>(parts.size());
+    for (const PartOffer& offer : offers) {
+        const PartFit fit = FitOf(offer.Data->dataId, nullptr);
+        choices.push_back({offer.SpareId ? Deal::Recouple : Deal::Buy, fmt::format("{} at the end", offer.Label()),
+                           offer.Price + fit.GunsPrice, GainOf(fit.Dps, offer.Data->maxArmor.At(offer.Level)), 0, 0, 0,
+                           [this, end, offer] {
+                               _settled.insert(end);
+                               TakePart(end, offer);
+                           }});
+    }
+}
+
+void Shopper::AddLocomotiveChoices(std::vector<Choice>& choices) {
+    const auto& parts = TheGame().Train()->Carriages();
+    const Carriage& engine = *parts.front();
+    const Item& item = *engine.GetItem();
+    const auto* current = item.DataAs<TrainData>();
+    if (!current)
+        return;
+    // A carriage more is worth what an average part of the train brings, and so is one left behind.
     const double partDps = Dps() / std::ssize(parts);
     const double partArmor = Armor() / std::ssize(parts);
-    for (const TrainData* data : LoadManager::TrainsData()) {
-        if (!current || !IsOffered(*data, player.Level()) || PriceAt(*data, 0) <= 0)
-            continue;
-        const int carriages = data->maxCarriages - current->maxCarriages;
-        const double slots = SlotsDps(data->dataId) - PartDps(*parts.front()) + carriages * partDps;
-        for (int level = 0, price = 0; level <= HighestLevelNow(*data); ++level) {
-            price += PriceAt(*data, level);
-            const double armor = (data->maxArmor.At(level) - current->maxArmor.At(engine.Level)) * EngineArmorWorth() +
-                                 carriages * partArmor;
-            choices.push_back({fmt::format("{} lvl {}", data->dataId, level + 1), price, GainOf(slots, armor), 0,
-                               [this, level, record = data->dataId] {
-                                   BuyLocomotive(record);
-                                   for (int upgrade = 0; upgrade < level; ++upgrade)
-                                       UpgradePart(0);
-                               }});
-        }
+    const int coupled = static_cast<int>(parts.size()) - 1;
+    for (const PartOffer& offer : PartOffers(true)) {
+        const auto& data = static_cast<const TrainData&>(*offer.Data);
+        const int carriages = data.maxCarriages >= current->maxCarriages ? data.maxCarriages - current->maxCarriages
+                                                                         : -std::max(0, coupled - data.maxCarriages);
+        const PartFit fit = FitOf(data.dataId, &engine);
+        const double armor = (data.maxArmor.At(offer.Level) - current->maxArmor.At(item.Level)) * EngineArmorWorth() +
+                             carriages * partArmor;
+        choices.push_back({offer.SpareId ? Deal::Recouple : Deal::Buy,
+                           fmt::format("{} for {}", offer.Label(), item.DataId), offer.Price + fit.GunsPrice,
+                           GainOf(fit.Dps - PartDps(engine) + carriages * partDps, armor), 0, item.Id, 0,
+                           [this, offer] { TakePart(0, offer); }});
     }
 }
 
@@ -405,8 +496,9 @@ void Shopper::AddAbilityChoices(std::vector<Choice>& choices) {
             continue;
         const auto [dps0, armor0] = AbilityWorth(*data, item->Level, dps);
         const auto [dps1, armor1] = AbilityWorth(*data, item->Level + 1, dps);
-        choices.push_back({fmt::format("{} lvl {}", item->DataId, item->Level + 2), PriceAt(*data, item->Level + 1),
-                           GainOf(dps1 - dps0, armor1 - armor0), 0, [this, s] { UpgradeAbility(s); }});
+        choices.push_back({Deal::Upgrade, fmt::format("upgrade {} to {}", item->DataId, item->Level + 2),
+                           PriceAt(*data, item->Level + 1), GainOf(dps1 - dps0, armor1 - armor0), 0, 0, item->Id,
+                           [this, s] { UpgradeAbility(s); }});
     }
     if (!empty)
         return;
@@ -414,7 +506,8 @@ void Shopper::AddAbilityChoices(std::vector<Choice>& choices) {
         if (!IsOffered(*data, player.Level()))
             continue;
         const auto [gainDps, gainArmor] = AbilityWorth(*data, 0, dps);
-        choices.push_back({data->dataId, PriceAt(*data, 0), GainOf(gainDps, gainArmor), 0,
+        choices.push_back({Deal::Buy, fmt::format("buy {} 1", data->dataId), PriceAt(*data, 0),
+                           GainOf(gainDps, gainArmor), 0, 0, 0,
                            [this, s = *empty, record = data->dataId] { BuyAbility(s, record); }});
     }
 }
@@ -454,8 +547,7 @@ void Shopper::MountSpare(int part, int slot, int id) {
     OpenView("WeaponsButton");
     SelectSlot(part, slot);
     TapRow([id](const Item& item) { return item.Id == id; });
-    Tap("EquipButton");
-    _driver.Wait(TapSeconds);
+    Equip();
 }
 
 void Shopper::BuyForSlot(int part, int slot, const std::string& record) {
@@ -473,21 +565,17 @@ void Shopper::UpgradeInSlot(int part, int slot) {
     Upgrade();
 }
 
-void Shopper::BuyCarriage(const std::string& record) {
-    OpenView("ShowcaseButton");
-    const int last = static_cast<int>(TheGame().Train()->Carriages().size()) - 1;
-    LookAt(last);
-    TapNode(TheGame().Train()->Carriages().at(last)->CarriageConnector->GetNode());
-    _driver.Wait(CameraSeconds);
-    TapRow([&record](const Item& item) { return item.Id == Item::NewId && item.DataId == record; });
+void Shopper::TakePart(int part, const PartOffer& offer) {
+    SelectPlace(part);
+    if (offer.SpareId) {
+        TapRow([id = offer.SpareId](const Item& item) { return item.Id == id; });
+        Equip();
+        return;
+    }
+    TapRow([&offer](const Item& item) { return item.Id == Item::NewId && item.DataId == offer.Data->dataId; });
     Buy();
-}
-
-void Shopper::ReplaceCarriage(int part, const std::string& record) {
-    OpenView("ShowcaseButton");
-    LookAt(part);
-    TapRow([&record](const Item& item) { return item.Id == Item::NewId && item.DataId == record; });
-    Buy();
+    for (int upgrade = 0; upgrade < offer.Level; ++upgrade)
+        UpgradePart(part);
 }
 
 void Shopper::UpgradePart(int part) {
@@ -496,13 +584,6 @@ void Shopper::UpgradePart(int part) {
     const int id = TheGame().Train()->Carriages().at(part)->GetItem()->Id;
     TapRow([id](const Item& item) { return item.Id == id; });
     Upgrade();
-}
-
-void Shopper::BuyLocomotive(const std::string& record) {
-    OpenView("ShowcaseButton");
-    LookAt(0);
-    TapRow([&record](const Item& item) { return item.Id == Item::NewId && item.DataId == record; });
-    Buy();
 }
 
 void Shopper::BuyAbility(int slot, const std::string& record) {
@@ -540,6 +621,16 @@ void Shopper::BackToHall() {
 
 void Shopper::LookAt(int part) {
     Tap(part == 0 ? std::string("Locomotive") : fmt::format("Carriage{}", part));
+    _driver.Wait(CameraSeconds);
+}
+
+void Shopper::SelectPlace(int part) {
+    OpenView("ShowcaseButton");
+    const auto& parts = TheGame().Train()->Carriages();
+    if (part < std::ssize(parts))
+        return LookAt(part);
+    LookAt(part - 1);
+    TapNode(parts.at(part - 1)->CarriageConnector->GetNode());
     _driver.Wait(CameraSeconds);
 }
 
@@ -582,6 +673,11 @@ void Shopper::Upgrade() {
     Tap("UpgradeButton");
     if (!TryTap("UpgradeOk"))
         TryTap("UpgradeCancel");
+    _driver.Wait(PopupSeconds);
+}
+
+void Shopper::Equip() {
+    Tap("EquipButton");
     _driver.Wait(PopupSeconds);
 }
 
