@@ -455,28 +455,53 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
     }
 }
 
+Shopper::Coupling Shopper::BestCoupling() {
+    Coupling best;
+    double bestRate = 0;
+    for (const PartOffer& offer : PartOffers(false)) {
+        const PartFit fit = FitOf(offer.Data->dataId, nullptr);
+        const Coupling coupling{fit.Dps, offer.Data->maxArmor.At(offer.Level), offer.Price + fit.GunsPrice};
+        const double rate = GainOf(coupling.Dps, coupling.Armor) / std::max(coupling.Price, 1);
+        if (rate > bestRate) {
+            best = coupling;
+            bestRate = rate;
+        }
+    }
+    return best;
+}
+
 void Shopper::AddLocomotiveChoices(std::vector<Choice>& choices) {
     const auto& parts = TheGame().Train()->Carriages();
     const Carriage& engine = *parts.front();
     const Item& item = *engine.GetItem();
     const auto* current = item.DataAs<TrainData>();
-    if (!current)
+    if (!current || _settled.contains(0))
         return;
-    // A carriage more is worth what an average part of the train brings, and so is one left behind.
-    const double partDps = Dps() / std::ssize(parts);
-    const double partArmor = Armor() / std::ssize(parts);
-    const int coupled = static_cast<int>(parts.size()) - 1;
+    // Room for more carriages is worth the best that could be coupled there, at its price; an engine that pulls
+    // fewer leaves the last ones behind.
+    const Coupling coupling = BestCoupling();
     for (const PartOffer& offer : PartOffers(true)) {
         const auto& data = static_cast<const TrainData&>(*offer.Data);
-        const int carriages = data.maxCarriages >= current->maxCarriages ? data.maxCarriages - current->maxCarriages
-                                                                         : -std::max(0, coupled - data.maxCarriages);
         const PartFit fit = FitOf(data.dataId, &engine);
-        const double armor = (data.maxArmor.At(offer.Level) - current->maxArmor.At(item.Level)) * EngineArmorWorth() +
-                             carriages * partArmor;
+        double dps = fit.Dps - PartDps(engine);
+        double armor = (data.maxArmor.At(offer.Level) - current->maxArmor.At(item.Level)) * EngineArmorWorth();
+        int price = offer.Price + fit.GunsPrice;
+        const int room = data.maxCarriages - current->maxCarriages;
+        if (room > 0) {
+            dps += room * coupling.Dps;
+            armor += room * coupling.Armor;
+            price += room * coupling.Price;
+        }
+        for (int p = data.maxCarriages + 1; p < std::ssize(parts); ++p) {
+            dps -= PartDps(*parts[p]);
+            armor -= parts[p]->MaxArmor();
+        }
         choices.push_back({offer.SpareId ? Deal::Recouple : Deal::Buy,
-                           fmt::format("{} for {}", offer.Label(), item.DataId), offer.Price + fit.GunsPrice,
-                           GainOf(fit.Dps - PartDps(engine) + carriages * partDps, armor), 0, item.Id, 0,
-                           [this, offer] { TakePart(0, offer); }});
+                           fmt::format("{} for {}", offer.Label(), item.DataId), price, GainOf(dps, armor), 0, item.Id,
+                           0, [this, offer] {
+                               _settled.insert(0);
+                               TakePart(0, offer);
+                           }});
     }
 }
 

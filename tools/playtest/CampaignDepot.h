@@ -99,12 +99,20 @@ private:
     double GunDps(const Weapon* weapon) const;
     /// What a gun in a slot of that class adds, going by the guns the train has in such slots.
     double ClassDps(SlotType type) const;
+    /// What the carriage that adds the most for its price would bring, coupled at the end.
+    struct Coupling {
+        double Dps = 0;
+        double Armor = 0;
+        int Price = 0;
+    };
+
     const std::vector<SlotType>& SlotsOf(const std::string& record);
     /// A part of `record` in the place of `replaced`, or coupled at the end for none.
     PartFit FitOf(const std::string& record, const Carriage* replaced);
     /// The owned spares and the records for sale that may go where a part of that kind is: locomotives or
     /// carriages.
     std::vector<PartOffer> PartOffers(bool locomotives) const;
+    Coupling BestCoupling();
     double PartDps(const Carriage& part) const;
     /// Passengers the train carries now.
     int Seats() const;
