@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The campaign from a finished tutorial, on one seed: PLAYTEST SEED. A sensible player wins all 20 levels within 35
-# battles, with every item of the depot in a winning train; one who shops as well but never taps in a battle is stuck
+# battles, with every item of the depot in a winning train, upgrading guns on the way, and puts a spare carriage and
+# gun of its own back in the train before buying another; one who shops as well but never taps in a battle is stuck
 # by level 12; one who never taps and never buys wins level 1 and is stuck by level 7.
 set -euo pipefail
 playtest=$1
@@ -10,12 +11,20 @@ trap 'rm -rf "$data"' EXIT
 export TZ=UTC
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-# A data folder that starts where the tutorial ends.
+# A data folder that starts from a record, by default where the tutorial ends.
 start() {
     mkdir "$data/$1"
-    jq -n --rawfile storage "$(dirname "$0")/records/veteran.json" '{Storage: ($storage | fromjson | tojson)}' \
+    jq -n --rawfile storage "$(dirname "$0")/records/${2:-veteran}.json" '{Storage: ($storage | fromjson | tojson)}' \
         >"$data/$1/prefs.json"
 }
+
+# Its first depot visit, owning a spare Coach and Gatling with room for a carriage and coins for a new one.
+start spares spares
+first=$("$playtest" --data-dir "$data/spares" --seed "$seed" campaign 2>/dev/null | head -n 1 || true)
+echo "$first"
+grep -q 're-couple Coach 1 at the end' <<<"$first" || fail "the spare carriage was not coupled"
+grep -q 'fit Gatling 1 to Coach slot' <<<"$first" || fail "the spare gun was not fitted"
+! grep -q 'buy Coach' <<<"$first" || fail "a Coach was bought beside the spare one"
 
 start played
 "$playtest" --data-dir "$data/played" --seed "$seed" campaign | tee "$data/played.txt"
@@ -23,6 +32,7 @@ battles=$(grep -c '^battle' "$data/played.txt")
 [ "$battles" -le 35 ] || fail "$battles battles"
 grep -q '^won all 20 levels' "$data/played.txt" || fail "the campaign did not say it won"
 grep -q '^every item rode in a win' "$data/played.txt" || fail "not every item was in a winning train"
+grep -q 'upgrade [A-Za-z]* to [0-9]* in ' "$data/played.txt" || fail "no gun was ever upgraded"
 
 # Where a player gets stuck, as the campaign says on failing: PLAYTEST's error output in $1.
 stuck_at() { sed -n 's/^playtest: stuck at level \([0-9]*\).*/\1/p' "$1"; }
