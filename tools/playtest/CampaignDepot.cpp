@@ -26,6 +26,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <unordered_set>
@@ -118,6 +120,7 @@ std::pair<double, double> AbilityWorth(const AbilityData& data, int level, doubl
 std::vector<Purchase> Shopper::Shop() {
     MeetNextLevel();
     _settled.clear();
+    const std::set<int> before = PartIds();
     std::vector<Purchase> done;
     std::unordered_set<std::string> failed;
     const int reward = std::max(StorageManager::Player().LastBattleSoft, 1);
@@ -165,7 +168,16 @@ std::vector<Purchase> Shopper::Shop() {
         else
             failed.insert(taken->Label);
     }
+    _fresh.clear();
+    std::ranges::set_difference(PartIds(), before, std::inserter(_fresh, _fresh.end()));
     return done;
+}
+
+std::set<int> Shopper::PartIds() const {
+    std::set<int> ids;
+    for (const auto& part : TheGame().Train()->Carriages())
+        ids.insert(part->GetItem()->Id);
+    return ids;
 }
 
 void Shopper::MeetNextLevel() {
@@ -425,7 +437,7 @@ void Shopper::AddPartChoices(std::vector<Choice>& choices) {
         const Carriage& part = *parts[p];
         const Item& item = *part.GetItem();
         const auto* current = item.DataAs<CarriageData>();
-        if (!current || _settled.contains(p))
+        if (!current || _settled.contains(p) || _fresh.contains(item.Id))
             continue;
         for (const PartOffer& offer : offers) {
             if (offer.Data == current && !offer.SpareId)
@@ -460,7 +472,8 @@ Shopper::Coupling Shopper::BestCoupling() {
     double bestRate = 0;
     for (const PartOffer& offer : PartOffers(false)) {
         const PartFit fit = FitOf(offer.Data->dataId, nullptr);
-        const Coupling coupling{fit.Dps, offer.Data->maxArmor.At(offer.Level), offer.Price + fit.GunsPrice};
+        const Coupling coupling{fit.Dps, static_cast<double>(offer.Data->maxArmor.At(offer.Level)),
+                                offer.Price + fit.GunsPrice};
         const double rate = GainOf(coupling.Dps, coupling.Armor) / std::max(coupling.Price, 1);
         if (rate > bestRate) {
             best = coupling;
@@ -475,7 +488,7 @@ void Shopper::AddLocomotiveChoices(std::vector<Choice>& choices) {
     const Carriage& engine = *parts.front();
     const Item& item = *engine.GetItem();
     const auto* current = item.DataAs<TrainData>();
-    if (!current || _settled.contains(0))
+    if (!current || _settled.contains(0) || _fresh.contains(item.Id))
         return;
     // Room for more carriages is worth the best that could be coupled there, at its price; an engine that pulls
     // fewer leaves the last ones behind.

@@ -43,8 +43,9 @@ struct Purchase {
 /// A player in the depot with coins to spend: each visit it buys, upgrades or brings back a spare, by taps on the
 /// depot's controls, whatever adds the most to the train's fighting strength for its price, and saves up for a dear
 /// carriage, engine or gun that is worth the wait, spending meanwhile only what does not put it off. It neither
-/// upgrades what it is saving up to replace nor buys a part while a spare of its own would do. Seats for paying
-/// passengers are worth the fares they are likely to earn. It spends soft money only.
+/// upgrades what it is saving up to replace nor buys a part while a spare of its own would do, and a part it brings
+/// in rides one battle at least. Seats for paying passengers are worth the fares they are likely to earn. It spends
+/// soft money only.
 class Shopper {
 public:
     explicit Shopper(Driver& driver) : _driver(driver) {}
@@ -121,6 +122,8 @@ private:
     /// The part's record, with its place in the train where another part has the same one.
     std::string PlaceName(int part) const;
     std::vector<Choice> Choices();
+    /// The item ids of the train's parts.
+    std::set<int> PartIds() const;
     void AddWeaponChoices(std::vector<Choice>& choices);
     void AddPartChoices(std::vector<Choice>& choices);
     void AddLocomotiveChoices(std::vector<Choice>& choices);
@@ -175,6 +178,8 @@ private:
     std::unordered_map<std::string, std::vector<SlotType>> _slots;
     /// The parts changed in this visit, which it does not change again.
     std::set<int> _settled;
+    /// The parts brought into the train in the last visit, which stay for a battle at least.
+    std::set<int> _fresh;
     /// The share of armor that each of the last few battles left, 0 for a lost one.
     std::deque<double> _spareArmor;
     bool _engineFell = false;
