@@ -19,8 +19,8 @@ class Node;
 class UIController;
 class Weapon;
 class WeaponSlot;
-struct EnemyData;
 struct CarriageData;
+struct EnemyData;
 struct LevelData;
 struct ShopData;
 struct WeaponData;
@@ -92,6 +92,13 @@ private:
         int GunsPrice = 0;
     };
 
+    /// What the carriage that adds the most for its price would bring, coupled at the end.
+    struct Coupling {
+        double Dps = 0;
+        double Armor = 0;
+        int Price = 0;
+    };
+
     /// The level to be played next, and its raiders, each with the armor it brings.
     void MeetNextLevel();
     /// The share of a gun's damage that tells against them.
@@ -100,13 +107,6 @@ private:
     double GunDps(const Weapon* weapon) const;
     /// What a gun in a slot of that class adds, going by the guns the train has in such slots.
     double ClassDps(SlotType type) const;
-    /// What the carriage that adds the most for its price would bring, coupled at the end.
-    struct Coupling {
-        double Dps = 0;
-        double Armor = 0;
-        int Price = 0;
-    };
-
     const std::vector<SlotType>& SlotsOf(const std::string& record);
     /// A part of `record` in the place of `replaced`, or coupled at the end for none.
     PartFit FitOf(const std::string& record, const Carriage* replaced);
