@@ -202,7 +202,8 @@ struct FightTest : WorldStage {
                 enemy->DistanceTo(train->CenterGroundPoint->Position()) < 1200 && (untilNextDrop -= DeltaTime()) <= 0) {
                 UIAbility& slot = **std::ranges::find(abilities->Abilities, order[dropped++],
                                                       [](const auto& slot) { return slot->Item()->DataId; });
-                ApplySplash(*slot.Item(), enemy->CenterGroundPoint->Position(), enemies);
+                // On its body, where the player sees it: its ground point rides ahead, up by the locomotive.
+                ApplySplash(*slot.Item(), enemy->EffectPoint->Position(), enemies);
                 slot.CoolDown();
                 untilNextDrop = Between;
             }

@@ -1,4 +1,5 @@
 #include "data/LoadManager.h"
+#include "data/records/CarriageData.h"
 #include "data/records/EnemyData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +9,7 @@
 #include "ui/Layout.h"
 #include "ui/MainScene.h"
 #include "world/enemies/Enemy.h"
+#include "world/scenery/FollowCamera.h"
 #include "world/train/Train.h"
 
 #include <fmt/format.h>
@@ -16,7 +18,8 @@
 #include <algorithm>
 
 // Every raider that chases the train rides where it is seen whole: ground raiders and bosses above the ability
-// buttons, fliers under the top bar, and a boss at the end of its approach inside the view that looks at the rear.
+// buttons, fliers under the top bar, and a boss that has caught up with the locomotive inside the view that looks at
+// the rear, behind every locomotive with every number of cars it can pull.
 
 namespace cinderline {
 namespace {
@@ -24,35 +27,53 @@ namespace {
 /// A ride's random lanes lie this far apart, in four steps.
 constexpr float LaneStep = 20;
 constexpr int LastLane = 3;
+/// A boss within this of the locomotive's ground point keeps pace with it.
+constexpr float Abreast = 30;
+/// Long enough for the slowest boss to come up from behind the longest train.
+constexpr double BossPatience = 20;
+constexpr double RaiderSettle = 8;
+constexpr double CameraPatience = 10;
 
-/// A strong locomotive with two cars, the most that two of the three locomotives pull, and nothing mounted: the raiders
-/// ride on unhurt, and the train lasts. Behind the Zephyr's three cars the rear view cannot also hold a boss that has
-/// caught up with the locomotive.
-const char* const UnarmedRecord = R"({
-  "Player": {
+/// A strong locomotive with `cars` strong cars and nothing mounted: the raiders ride on unhurt, and the train lasts.
+std::string UnarmedRecord(const std::string& locomotive, int cars) {
+    std::string items = fmt::format(R"({{"Id": 1000, "Type": 1000, "DataId": "{}", "Level": 5}})", locomotive);
+    std::string parts = R"({"Id": 1000, "Weapons": {}})";
+    for (int car = 0; car < cars; ++car) {
+        items += fmt::format(R"(, {{"Id": {}, "Type": 2000, "DataId": "Bastion", "Level": 5}})", 2000 + car);
+        parts += fmt::format(R"(, {{"Id": {}, "Weapons": {{}}}})", 2000 + car);
+    }
+    return fmt::format(R"({{
+  "Player": {{
     "PlayerName": "Rider",
-    "Currencies": {"Soft": 300, "Hard": 10, "Fuel": 5},
+    "Currencies": {{"Soft": 300, "Hard": 10, "Fuel": 5}},
     "FirstLaunch": "2027-01-01T12:00:00+00:00",
     "LaunchNumber": 3,
     "LastFuel": "2027-01-05T12:01:00+00:00",
     "TutorialStep": 1000,
     "CurrentGameLevel": 1,
-    "Items": [
-      {"Id": 1000, "Type": 1000, "DataId": "Bulwark", "Level": 5},
-      {"Id": 2000, "Type": 2000, "DataId": "Bastion", "Level": 5},
-      {"Id": 2001, "Type": 2000, "DataId": "Bastion", "Level": 5}
-    ],
-    "GameLevels": [{"Index": 1, "Enabled": true, "Complited": false, "Stars": 0}],
-    "Train": [{"Id": 1000, "Weapons": {}}, {"Id": 2000, "Weapons": {}}, {"Id": 2001, "Weapons": {}}]
-  },
-  "Settings": {"Game": 0}
-})";
+    "Items": [{}],
+    "GameLevels": [{{"Index": 1, "Enabled": true, "Complited": false, "Stars": 0}}],
+    "Train": [{}]
+  }},
+  "Settings": {{"Game": 0}}
+}})",
+                       items, parts);
+}
+
+struct TrainLength {
+    std::string Locomotive;
+    int Cars = 0;
+};
 
 struct RideLayoutTest : MainScene {
     Train& TheTrain() { return *Ui().Game->Train(); }
 
-    void EnterRide() {
-        EnterDepot(UnarmedRecord);
+    void EnterRide(const TrainLength& train) {
+        if (Game) {
+            Game->Quit();
+            Game.reset();
+        }
+        EnterDepot(UnarmedRecord(train.Locomotive, train.Cars));
         Tap("RoadmapButton");
         Wait(1);
         // The unarmed train is advised to arm first; the rider goes on all the same.
@@ -64,12 +85,36 @@ struct RideLayoutTest : MainScene {
         }
         Tap("PlayButton");
         Wait(3);
+        // The view waits at the start for the train to come up to it, and follows it from then on, as raiders come.
+        for (double waited = 0; !Ui().NCamera->Follow; waited += FrameSeconds, Frame())
+            ASSERT_LT(waited, CameraPatience) << "the view never took up the train";
+        ASSERT_EQ(TheTrain().Carriages().size(), static_cast<std::size_t>(train.Cars) + 1);
+    }
+
+    /// Every locomotive with one car up to as many as it pulls, from the records that a ride has loaded.
+    std::vector<TrainLength> EveryTrainLength() {
+        EnterRide({"Pioneer", 1});
+        std::vector<TrainLength> lengths;
+        for (const TrainData* data : LoadManager::TrainsData())
+            for (int cars = 1; cars <= data->maxCarriages; ++cars)
+                lengths.push_back({data->dataId, cars});
+        return lengths;
+    }
+
+    std::vector<std::string> EnemiesOf(auto&& kind) {
+        std::vector<std::string> names;
+        for (const EnemyData* data : LoadManager::EnemiesData())
+            if (kind(data->enemyType))
+                names.push_back(data->dataId);
+        return names;
     }
 
     /// Hands a raider out of its pool and sets it on the train from its spawn point, as a wave does.
-    Enemy& Unleash(const EnemyData& data) {
-        Enemy& enemy = *LoadManager::GetEnemy(data.dataId);
-        LoadManager::Get(enemy, MakeItem(ItemType::Enemy, data), nullptr, Ui().Game->CachedTransform());
+    Enemy& Unleash(const std::string& name) {
+        const auto& all = LoadManager::EnemiesData();
+        const auto data = std::ranges::find(all, name, &EnemyData::dataId);
+        Enemy& enemy = *LoadManager::GetEnemy(name);
+        LoadManager::Get(enemy, MakeItem(ItemType::Enemy, **data), nullptr, Ui().Game->CachedTransform());
         Carriage& target = enemy.FindTarget(TheTrain());
         enemy.GetNode().SetPosition(enemy.SubType() == EnemyType::Boss ? TheTrain().GetSpawnPoint(EnemyType::Boss)
                                                                        : target.GetSpawnPoint(enemy.SubType()));
@@ -77,10 +122,10 @@ struct RideLayoutTest : MainScene {
         return enemy;
     }
 
-    /// What the raider draws of itself, on the screen, its smoke and glows aside.
+    /// What the raider draws of itself, on the screen, its smoke, glows and shots in flight aside.
     Rect OnScreen(const Enemy& enemy) {
         Rect world;
-        for (const SpriteRenderer* sprite : enemy.GetNode().GetAllInChildren<SpriteRenderer>())
+        for (const SpriteRenderer* sprite : enemy.Visual->GetNode().GetAllInChildren<SpriteRenderer>())
             if (sprite->Visible && !sprite->Additive && IsSeen(sprite->GetNode()))
                 world = Union(world, sprite->GetNode().ToWorld().Bounds(sprite->Bounds()));
         const Camera& camera = *Scene().Find<Camera>();
@@ -113,27 +158,31 @@ struct RideLayoutTest : MainScene {
         return bottom;
     }
 
-    /// Rides out with these raiders on the train until they have come where they stay, and checks where they are.
-    void CheckRide(const std::vector<std::string>& names, double settle) {
-        if (Game) {
-            Game->Quit();
-            Game.reset();
-        }
-        EnterRide();
+    float BehindLocomotive(const Enemy& enemy) {
+        return TheTrain().CenterGroundPoint->Position().x - enemy.CenterGroundPoint->Position().x;
+    }
+    /// A boss keeps pace once it is abreast, which it judges before the train has made this frame's way.
+    float CaughtUp() { return Abreast + TheTrain().Speed() * static_cast<float>(FrameSeconds); }
+
+    /// Lets these raiders loose on the train that is riding, until they have come where they stay, and checks where
+    /// they are.
+    void CheckRide(const std::vector<std::string>& names) {
         const Rect buttons = Named("LevelScreen/AbilitiesPanel").Require<UiRect>().ScreenRect();
         const float topBar = TopBarBottom();
         ASSERT_LT(buttons.Max.y, 0) << "the ability buttons stand in the lower half";
         ASSERT_GT(topBar, 0) << "the top bar stands in the upper half";
 
         std::vector<Enemy*> riders;
-        for (const EnemyData* data : LoadManager::EnemiesData())
-            if (std::ranges::find(names, data->dataId) != names.end())
-                riders.push_back(&Unleash(*data));
-        ASSERT_EQ(riders.size(), names.size());
+        for (const std::string& name : names)
+            riders.push_back(&Unleash(name));
         // A boss turns the view to the rear, and has the length of the train to catch up with.
-        if (riders.front()->SubType() == EnemyType::Boss)
+        if (Enemy& boss = *riders.front(); boss.SubType() == EnemyType::Boss) {
             Ui().LookAtFast(static_cast<int>(TheTrain().Carriages().size()) - 1, &TheTrain().Carriages());
-        Wait(settle);
+            for (double waited = 0; waited < BossPatience && std::abs(BehindLocomotive(boss)) > CaughtUp(); waited += 1)
+                Wait(1);
+        } else {
+            Wait(RaiderSettle);
+        }
         ASSERT_FALSE(TheTrain().IsBroken());
 
         const Rect view = Rect::Around(Vec2{0}, ViewSize);
@@ -148,6 +197,7 @@ struct RideLayoutTest : MainScene {
                 EXPECT_GT(drawn.Min.y, buttons.Max.y)
                     << where << " rides under the ability buttons at " << Describe(buttons);
             if (enemy->SubType() == EnemyType::Boss) {
+                ASSERT_LE(std::abs(BehindLocomotive(*enemy)), CaughtUp()) << where << " has not caught up";
                 EXPECT_TRUE(drawn.Min.x >= view.Min.x && drawn.Max.x <= view.Max.x)
                     << where << " stands partly out of the view";
             }
@@ -155,21 +205,25 @@ struct RideLayoutTest : MainScene {
     }
 };
 
-TEST_F(RideLayoutTest, EveryRaiderRidesClearOfTheBattleHudAndABossComesAlongsideInView) {
-    EnterRide();
-    std::vector<std::string> raiders;
-    std::vector<std::string> bosses;
-    for (const EnemyData* data : LoadManager::EnemiesData())
-        if (data->enemyType == EnemyType::Boss)
-            bosses.push_back(data->dataId);
-        else if (data->enemyType != EnemyType::Block)
-            raiders.push_back(data->dataId);
+TEST_F(RideLayoutTest, EveryRaiderRidesClearOfTheBattleHud) {
+    ASSERT_NO_FATAL_FAILURE(EnterRide({"Zephyr", 3}));
+    const auto raiders = EnemiesOf([](EnemyType type) { return type != EnemyType::Boss && type != EnemyType::Block; });
     ASSERT_THAT(raiders, testing::SizeIs(testing::Ge(7)));
+    CheckRide(raiders);
+}
+
+TEST_F(RideLayoutTest, ABossThatHasCaughtUpRidesInTheRearViewBehindEveryTrain) {
+    const std::vector<TrainLength> lengths = EveryTrainLength();
+    const auto bosses = EnemiesOf([](EnemyType type) { return type == EnemyType::Boss; });
     ASSERT_THAT(bosses, testing::SizeIs(4));
-    CheckRide(raiders, 8);
-    // One at a time: together they would break the train before the last one has caught up.
-    for (const std::string& boss : bosses)
-        CheckRide({boss}, 20);
+    ASSERT_THAT(lengths, testing::SizeIs(testing::Ge(3)));
+    for (const TrainLength& train : lengths)
+        // One at a time: together they would break the train before the last one has caught up.
+        for (const std::string& boss : bosses) {
+            SCOPED_TRACE(fmt::format("{} behind {} with {} cars", boss, train.Locomotive, train.Cars));
+            ASSERT_NO_FATAL_FAILURE(EnterRide(train));
+            CheckRide({boss});
+        }
 }
 
 } // namespace
