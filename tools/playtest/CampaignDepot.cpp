@@ -80,6 +80,13 @@ std::string Named(const Item& item) {
     return fmt::format("{} {}", item.DataId, item.Level + 1);
 }
 
+/// The depot folds owned items of one record and level into one row, showing any one of them.
+std::function<bool(const Item&)> SpareLike(const Item& spare) {
+    return [record = spare.DataId, level = spare.Level](const Item& item) {
+        return item.Id > Item::NewId && !item.Used && item.DataId == record && item.Level == level;
+    };
+}
+
 int PriceAt(const ShopData& data, int index) {
     return index < std::ssize(data.prices) ? static_cast<int>(data.prices[index].value) : 0;
 }
@@ -386,7 +393,7 @@ void Shopper::AddWeaponChoices(std::vector<Choice>& choices) {
                 choices.push_back({Deal::Fit, fmt::format("fit {} to {}", Named(*spare), where), 0,
                                    GainOf(GunDpsOf(*data, spare->Level) - dps, 0),
                                    FaresOf(SeatsOf(*data, spare->Level) - seats), mounted, 0,
-                                   [this, p, s, id = spare->Id] { MountSpare(p, s, id); }});
+                                   [this, p, s, spare] { MountSpare(p, s, *spare); }});
             }
             for (const WeaponData* data : LoadManager::WeaponsData()) {
                 if (!IsOffered(*data, player.Level()) || !fits(*data))
@@ -581,10 +588,10 @@ bool Shopper::CanUpgrade(const Item& item) const {
            item.Level < LoadManager::Config()->overgradeIndex + StorageManager::Player().Level();
 }
 
-void Shopper::MountSpare(int part, int slot, int id) {
+void Shopper::MountSpare(int part, int slot, const Item& spare) {
     OpenView("WeaponsButton");
     SelectSlot(part, slot);
-    TapRow([id](const Item& item) { return item.Id == id; });
+    TapRow(SpareLike(spare));
     Equip();
 }
 
@@ -606,7 +613,7 @@ void Shopper::UpgradeInSlot(int part, int slot) {
 void Shopper::TakePart(int part, const PartOffer& offer) {
     SelectPlace(part);
     if (offer.SpareId) {
-        TapRow([id = offer.SpareId](const Item& item) { return item.Id == id; });
+        TapRow(SpareLike(*StorageManager::Player().GetItem(offer.SpareId)));
         Equip();
         return;
     }

@@ -141,7 +141,7 @@ private:
     int HighestLevelNow(const ShopData& data) const;
 
     // Taps on the depot's controls.
-    void MountSpare(int part, int slot, int id);
+    void MountSpare(int part, int slot, const Item& spare);
     void BuyForSlot(int part, int slot, const std::string& record);
     void UpgradeInSlot(int part, int slot);
     /// Buys a part of that record, or brings back the spare, for the part at that index; one past the last couples
