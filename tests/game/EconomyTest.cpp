@@ -117,9 +117,9 @@ TEST_F(Economy, ACatalogueEntryIsPaidStoredAndReportedOnce) {
 }
 
 TEST_F(Economy, WhatThePlayerCannotPayOrStoreCostsNothing) {
-    const ItemPtr bulwark = Entry("Bulwark");
-    game.BuyItem(bulwark);
-    EXPECT_EQ(bulwark->Id, Item::NewId);
+    const ItemPtr zephyr = Entry("Zephyr");
+    game.BuyItem(zephyr);
+    EXPECT_EQ(zephyr->Id, Item::NewId);
     EXPECT_EQ(Balance(CurrencyType::Soft), 1000);
 
     // Every carriage id is taken: the entry is refused, and the price stays with the player.

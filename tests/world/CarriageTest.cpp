@@ -95,8 +95,8 @@ TEST_F(CarriageTest, PuttingOutAFireRepairsTheCarriageOnceTheExtinguisherHasPlay
     EXPECT_EQ(taps, 1);
     Run(1.0);
     EXPECT_EQ(Wagon().Armor(), 120);
-    Run(0.2); // The extinguisher plays for 1.1 seconds; then 12 % of 300 comes back.
-    EXPECT_EQ(Wagon().Armor(), 156);
+    Run(0.2); // The extinguisher plays for 1.1 seconds; then 20 % of 300 comes back.
+    EXPECT_EQ(Wagon().Armor(), 180);
     EXPECT_FALSE(fire.CanDamage());
     Hit(Wagon(), 50); // Back in its band, but it is spent.
     EXPECT_FALSE(fire.CanClick());
@@ -107,7 +107,7 @@ TEST_F(CarriageTest, RepairsAddAtLeastOneAndNeverMendABrokenCarriage) {
     Wagon().RepairArmor(0);
     EXPECT_EQ(Wagon().Armor(), 201);
     Wagon().RepairArmorPercent(0);
-    EXPECT_EQ(Wagon().Armor(), 237);
+    EXPECT_EQ(Wagon().Armor(), 261);
     Wagon().RepairArmor("RepairAura", 500, 1);
     EXPECT_EQ(Wagon().Armor(), 300);
     Hit(Wagon(), 1000);
