@@ -229,7 +229,7 @@ private:
     }
 
     void TellDeals() {
-        _out << fmt::format("in the depot: {} bought, {} upgraded, {} spare guns fitted, {} spare parts re-coupled\n",
+        _out << fmt::format("in the depot: bought {}, upgraded {}, spare guns fitted {}, spare parts re-coupled {}\n",
                             _deals[Deal::Buy], _deals[Deal::Upgrade], _deals[Deal::Fit], _deals[Deal::Recouple]);
     }
 
