@@ -4,6 +4,7 @@
 #include "data/LoadManager.h"
 #include "data/StorageText.h"
 #include "data/records/BonusData.h"
+#include "data/records/CarriageData.h"
 #include "data/records/ConfigData.h"
 #include "data/records/OfferData.h"
 #include "engine/core/Clock.h"
@@ -103,9 +104,18 @@ void GrantAbilities(const std::vector<TutorialItemData>& abilities) {
     }
 }
 
-/// Empties every slot that names an item already mounted in an earlier one. Play never mounts an item twice, but a
-/// record edited by hand can. Building the train leaves the later mount of a carriage or a gun out, yet it would stay
-/// in the record and bring the item back there once the first is taken off; an ability would show in both slots.
+/// How many guns the part in a train slot has room for; -1 when its record is unknown.
+int RoomFor(const Player& player, const TrainPart& part) {
+    const ItemPtr item = player.GetItem(part.Id);
+    const auto* data = item ? item->DataAs<CarriageData>() : nullptr;
+    return data ? data->maxSlots : -1;
+}
+
+/// Empties every slot that names an item already mounted in an earlier one. A record edited by hand can mount an
+/// item twice; so could an older game, which kept the guns of an engine's or a car's slots beyond the room of the
+/// part that replaced it. Building the train leaves the later mount of a carriage or a gun out, yet it would stay in
+/// the record and bring the item back there once the first is taken off; an ability would show in both slots. The
+/// slots a part has room for are counted first, so that a gun keeps the mount it is seen in.
 void DropRepeatedMounts(Player& player) {
     std::set<int> mounted;
     const auto isRepeated = [&](int id) { return id > Item::NewId && !mounted.insert(id).second; };
@@ -113,14 +123,21 @@ void DropRepeatedMounts(Player& player) {
         LogMessage(fmt::format("Item {0} is mounted twice: dropped from {1}", id, where));
         return Item::EmptyId;
     };
-    for (int slot = 0; slot < std::ssize(player.Train); ++slot) {
-        TrainPart& part = player.Train[slot];
-        if (isRepeated(part.Id))
+    const auto dropRepeatedGuns = [&](bool inRoom) {
+        for (int slot = 0; slot < std::ssize(player.Train); ++slot) {
+            TrainPart& part = player.Train[slot];
+            const int room = RoomFor(player, part);
+            for (const auto& [weaponSlot, id] : InsertionMap{part.Weapons})
+                if ((room < 0 || weaponSlot < room) == inRoom && isRepeated(id))
+                    part.SetWeapon(weaponSlot,
+                                   drop(id, fmt::format("weapon slot {} of train slot {}", weaponSlot, slot)));
+        }
+    };
+    for (int slot = 0; slot < std::ssize(player.Train); ++slot)
+        if (TrainPart& part = player.Train[slot]; isRepeated(part.Id))
             part.Id = drop(part.Id, fmt::format("train slot {}", slot));
-        for (const auto& [weaponSlot, id] : InsertionMap{part.Weapons})
-            if (isRepeated(id))
-                part.SetWeapon(weaponSlot, drop(id, fmt::format("weapon slot {} of train slot {}", weaponSlot, slot)));
-    }
+    dropRepeatedGuns(true);
+    dropRepeatedGuns(false);
     for (const auto& [slot, id] : InsertionMap{player.Abilities})
         if (isRepeated(id))
             player.SetAbility(slot, drop(id, fmt::format("ability slot {}", slot)));
@@ -285,9 +302,15 @@ std::vector<ItemPtr> StorageManager::LoadAbilities(int slotsCount) {
 }
 
 void StorageManager::SaveWeaponId(int trainSlot, int weaponSlot, int weaponId) {
-    if (weaponId == Item::EmptyId || ItemIds::InRange(ItemType::Weapon, weaponId))
+    if (weaponId == Item::EmptyId || ItemIds::InRange(ItemType::Weapon, weaponId)) {
+        // A gun is mounted in one place: the slot of a part that was swapped for a smaller one may still name it.
+        if (weaponId > Item::NewId)
+            for (TrainPart& part : Player().Train)
+                for (const auto& [slot, id] : InsertionMap{part.Weapons})
+                    if (id == weaponId)
+                        part.SetWeapon(slot, Item::EmptyId);
         Player().GetPart(trainSlot).SetWeapon(weaponSlot, weaponId);
-    else
+    } else
         LogMessage(fmt::format("Error Save Weapon[{0}] {1} for part {2}", weaponSlot, weaponId, trainSlot));
 }
 

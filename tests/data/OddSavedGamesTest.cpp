@@ -141,6 +141,27 @@ TEST(OddSavedGames, AnItemMountedTwiceKeepsOnlyItsFirstMount) {
     }
 }
 
+/// An older game kept the guns of a slot that the part swapped in had no room for: a Pioneer's third slot still
+/// naming the Cannon since mounted on the Gunwagon. The gun stays where the train carries it.
+TEST(OddSavedGames, AGunNamedBeyondAPartsRoomStaysWhereTheTrainCarriesIt) {
+    Json saved = Json::parse(Veteran());
+    Json& train = saved["Player"]["Train"];
+    train[0]["Weapons"] = {{"0", -1}, {"1", 3001}, {"2", 3000}};
+    train[1]["Weapons"] = {{"0", 3000}};
+    GameRun run(saved.dump());
+    run.ToDepot();
+
+    const Json loaded = Json::parse(WriteStorage(StorageManager::Storage()))["Player"];
+    EXPECT_EQ(loaded.at(Json::json_pointer("/Train/1/Weapons/0")), 3000);
+    EXPECT_EQ(loaded.at(Json::json_pointer("/Train/0/Weapons/2")), -1);
+
+    // Mounting it anywhere else clears every other slot that names it.
+    StorageManager::SaveWeaponId(0, 0, 3000);
+    const Json remounted = Json::parse(WriteStorage(StorageManager::Storage()))["Player"];
+    EXPECT_EQ(remounted.at(Json::json_pointer("/Train/1/Weapons/0")), -1);
+    EXPECT_EQ(Mounts(remounted).at(3000), 1);
+}
+
 /// Texts that are no saved game: each is kept aside whole, and the game begins anew.
 TEST(OddSavedGames, UnreadableTextsAreKeptAsideAndANewGameBegins) {
     const std::string cases[] = {
