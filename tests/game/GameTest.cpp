@@ -322,39 +322,35 @@ TEST(GameLevel, TheFirstDepotVisitsBattleHintsStayOutOfLaterBattles) {
     EXPECT_EQ(tutorial.ShowedStep(), -1) << "the hint over the result";
 }
 
+/// Taps each of the train's objects that `slots` lists, where it stands, and expects the tap to reach that object
+/// itself; returns how many were tapped.
+template <class Slots>
+int TapEachWhereItStands(GameRun& run, Slots Carriage::*slots) {
+    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
+    int tapped = 0;
+    for (const auto& part : run.TheGame().Train()->Carriages())
+        for (const auto& slot : (*part).*slots) {
+            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(slot->GetNode().Position(), touch);
+            EXPECT_TRUE(hit && hit->GetNode().GetInParents<BaseObject>() == slot.Get())
+                << part->GetItem()->DataId << "/" << slot->GetNode().Name() << " loses its tap";
+            ++tapped;
+        }
+    return tapped;
+}
+
 TEST(GameLevel, EveryFireOfTheStartTrainTakesATapOnItself) {
     GameRun run(Veteran());
     run.ToDepot();
     StartLevel(run);
-    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
-    int fires = 0;
-    for (const auto& part : run.TheGame().Train()->Carriages()) {
+    for (const auto& part : run.TheGame().Train()->Carriages())
         part->Burn();
-        for (const auto& fire : part->DamageSlots) {
-            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(fire->GetNode().Position(), touch);
-            ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(hit->GetNode().GetInParents<BaseObject>(), fire.Get())
-                << part->GetItem()->DataId << "/" << fire->GetNode().Name() << " loses its tap";
-            ++fires;
-        }
-    }
-    EXPECT_GE(fires, 4);
+    EXPECT_GE(TapEachWhereItStands(run, &Carriage::DamageSlots), 4);
 }
 
 TEST(GameDepot, AFirePointThatDoesNotBurnLetsATapThroughToTheWeaponSlotBeneath) {
     GameRun run(Veteran());
     run.ToDepot();
-    const std::vector<PhysicsLayer> touch{PhysicsLayer::Touch};
-    int slots = 0;
-    for (const auto& part : run.TheGame().Train()->Carriages())
-        for (const auto& slot : part->WeaponSlots) {
-            const Collider* hit = run.GetScene().System<Physics>().ColliderAt(slot->GetNode().Position(), touch);
-            ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(hit->GetNode().GetInParents<BaseObject>(), slot.Get())
-                << part->GetItem()->DataId << "/" << slot->GetNode().Name() << " loses its tap";
-            ++slots;
-        }
-    EXPECT_GE(slots, 4);
+    EXPECT_GE(TapEachWhereItStands(run, &Carriage::WeaponSlots), 4);
 }
 
 } // namespace
