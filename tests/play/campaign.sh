@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The campaign from a finished tutorial, on one seed: PLAYTEST SEED. A sensible player wins all 20 levels within 35
-# battles, with every item of the depot in a winning train, upgrading guns on the way, and puts a spare carriage and
-# gun of its own back in the train before buying another; one who shops as well but never taps in a battle is stuck
-# by level 12; one who never taps and never buys wins level 1 and is stuck by level 7.
+# The campaign from where the tutorial leaves a new player (the starter crate not bought), on one seed: PLAYTEST SEED.
+# A sensible player wins all 20 levels within 35 battles, with every item of the depot in a winning train, upgrading
+# guns on the way; one who shops as well but never taps in a battle is stuck by level 6, before the first boss is
+# behind them; one who never taps and never buys wins level 1 and is stuck by level 7. From a saved game that owns a
+# spare carriage and gun, the player puts them back in the train before buying another.
 set -euo pipefail
 playtest=$1
 seed=$2
@@ -11,15 +12,17 @@ trap 'rm -rf "$data"' EXIT
 export TZ=UTC
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-# A data folder that starts from a record, by default where the tutorial ends.
-start() {
-    mkdir "$data/$1"
-    jq -n --rawfile storage "$(dirname "$0")/records/${2:-veteran}.json" '{Storage: ($storage | fromjson | tojson)}' \
-        >"$data/$1/prefs.json"
-}
+# The record that the tutorial itself leaves behind, played by its hints on a new data folder.
+"$playtest" --data-dir "$data/tutorial" --seed "$seed" tutorial >"$data/tutorial.log" 2>&1 ||
+    { tail -40 "$data/tutorial.log"; fail "the tutorial was not finished"; }
+# A data folder that starts where the tutorial ended.
+start() { mkdir "$data/$1" && cp "$data/tutorial/prefs.json" "$data/$1/"; }
 
-# Its first depot visit, owning a spare Coach and Gatling with room for a carriage and coins for a new one.
-start spares spares
+# Its first depot visit, owning a spare Coach and Gatling with room for a carriage and coins for a new one. No
+# tutorial leaves spares behind, so this one narrow case starts from a saved game made by hand.
+mkdir "$data/spares"
+jq -n --rawfile storage "$(dirname "$0")/records/spares.json" '{Storage: ($storage | fromjson | tojson)}' \
+    >"$data/spares/prefs.json"
 first=$("$playtest" --data-dir "$data/spares" --seed "$seed" campaign 2>/dev/null | head -n 1 || true)
 echo "$first"
 grep -q 're-couple Coach 1 at the end' <<<"$first" || fail "the spare carriage was not coupled"
@@ -46,7 +49,7 @@ fi
 grep '^battle' "$data/hands-off.txt"
 handsoff=$(stuck_at "$data/hands-off.err")
 [ -n "$handsoff" ] || { cat "$data/hands-off.err" >&2; fail "the hands-off player failed without saying where"; }
-[ "$handsoff" -le 12 ] || fail "the player who never taps got as far as level $handsoff"
+[ "$handsoff" -le 6 ] || fail "the player who never taps got as far as level $handsoff"
 
 start idle
 if "$playtest" --data-dir "$data/idle" --seed "$seed" campaign --idle >"$data/idle.txt" 2>"$data/idle.err"; then
