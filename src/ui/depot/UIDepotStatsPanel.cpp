@@ -17,6 +17,10 @@ namespace cinderline {
 
 namespace {
 
+/// The units after an ability's times and its freeze strength.
+constexpr std::string_view SecondsUnit = "s";
+constexpr std::string_view PercentUnit = "%";
+
 float F(int value) {
     return static_cast<float>(value);
 }
@@ -241,31 +245,36 @@ void UIDepotStatsPanel::SetAbilityDetail(const ItemPtr& item) {
     if (!BeginDetail(item))
         return;
     const int level = item->Level;
-    std::vector<std::pair<std::string, float>> rows;
+    struct Row {
+        std::string Name;
+        float Value;
+        std::string_view Unit;
+    };
+    std::vector<Row> rows;
     if (const auto* fire = item->DataAs<AbilityFireBallData>()) {
-        rows = {{"Damage", F(fire->splashDamage.At(level))},
-                {"Radius", F(fire->splashRadius.At(level))},
-                {"Burn time", fire->burnEffectTime},
-                {"Cooldown", fire->coolDown}};
+        rows = {{"Damage", F(fire->splashDamage.At(level)), {}},
+                {"Radius", F(fire->splashRadius.At(level)), {}},
+                {"Burn time", fire->burnEffectTime, SecondsUnit},
+                {"Cooldown", fire->coolDown, SecondsUnit}};
     } else if (const auto* ice = item->DataAs<AbilityIceBallData>()) {
-        rows = {{"Freeze effect", F(ice->splashFreezePercent.At(level))},
-                {"Radius", F(ice->splashRadius.At(level))},
-                {"Freeze time", ice->freezeEffectTime},
-                {"Cooldown", ice->coolDown}};
+        rows = {{"Freeze effect", F(ice->splashFreezePercent.At(level)), PercentUnit},
+                {"Radius", F(ice->splashRadius.At(level)), {}},
+                {"Freeze time", ice->freezeEffectTime, SecondsUnit},
+                {"Cooldown", ice->coolDown, SecondsUnit}};
     } else if (const auto* light = item->DataAs<AbilityLightningData>()) {
-        rows = {{"Damage", F(light->splashDamage.At(level))},
-                {"Radius", F(light->splashRadius.At(level))},
-                {"Stun time", light->lightEffectTime},
-                {"Cooldown", light->coolDown}};
+        rows = {{"Damage", F(light->splashDamage.At(level)), {}},
+                {"Radius", F(light->splashRadius.At(level)), {}},
+                {"Stun time", light->lightEffectTime, SecondsUnit},
+                {"Cooldown", light->coolDown, SecondsUnit}};
     } else if (const auto* shield = item->DataAs<AbilityShieldData>()) {
-        rows = {{"Shield", F(shield->shield.At(level))},
-                {"Time", shield->shieldEffectTime},
-                {"Cooldown", shield->coolDown}};
+        rows = {{"Shield", F(shield->shield.At(level)), {}},
+                {"Time", shield->shieldEffectTime, SecondsUnit},
+                {"Cooldown", shield->coolDown, SecondsUnit}};
     } else if (const auto* repair = item->DataAs<AbilityRepairData>()) {
-        rows = {{"Repair armor", F(repair->repair.At(level))}, {"Cooldown", repair->coolDown}};
+        rows = {{"Repair armor", F(repair->repair.At(level)), {}}, {"Cooldown", repair->coolDown, SecondsUnit}};
     }
     for (int i = 0; i < std::ssize(rows); ++i)
-        SubSubStats[i]->SetStat(rows[i].first, rows[i].second);
+        SubSubStats[i]->SetStat(rows[i].Name, rows[i].Value, rows[i].Unit);
     HideDetailRows(static_cast<int>(rows.size()));
     ShowDescription(nullptr);
 }

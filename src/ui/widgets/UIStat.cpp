@@ -27,11 +27,11 @@ void UIStat::Describe(Fields& fields) {
     fields.Required("StatValue", StatValue);
 }
 
-void UIStat::SetStat(const std::string& type, float value) {
+void UIStat::SetStat(const std::string& type, float value, std::string_view unit) {
     static const char decimalPoint = DeviceDecimalPoint();
     std::string number = fmt::format("{:.7g}", std::max(0.f, value));
     std::ranges::replace(number, '.', decimalPoint);
-    SetStat(type, number);
+    SetStat(type, unit.empty() ? number : fmt::format("{} {}", number, unit));
 }
 
 void UIStat::SetStat(const std::string& type, const std::string& value) {

@@ -11,8 +11,8 @@ public:
     Handle<Text> StatName;
     Handle<Text> StatValue;
 
-    /// A negative value shows as 0.
-    void SetStat(const std::string& type, float value);
+    /// A negative value shows as 0; a unit follows the number after a space.
+    void SetStat(const std::string& type, float value, std::string_view unit = {});
     /// An empty value shows as a dash.
     void SetStat(const std::string& type, const std::string& value);
 

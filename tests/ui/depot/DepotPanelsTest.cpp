@@ -320,6 +320,11 @@ TEST_F(DepotPanelsTest, TheStatsAddUpTheTrainAndListThePlacesOfTheView) {
         EXPECT_EQ(shown, rows) << ability;
         EXPECT_FALSE(stats.SubSubDescription->GetNode().IsActive());
     }
+    // A newcomer reads what the ice ball's numbers measure.
+    const auto& ice = *dynamic_cast<const AbilityIceBallData*>(LoadManager::GetItemData("Iceball"));
+    stats.SetTrainStats(DepotState::Abilities, train, train, noAbilities, Owned(ItemType::Ability, "Iceball", 4000));
+    EXPECT_EQ(TextOf(stats.SubSubStats[0]->StatValue), fmt::format("{} %", ice.splashFreezePercent.At(0)));
+    EXPECT_EQ(TextOf(stats.SubSubStats[3]->StatValue), fmt::format("{:g} s", ice.coolDown));
 }
 
 TEST_F(DepotPanelsTest, TheEquipReminderReadsWholeAndAnswersThroughItsButton) {

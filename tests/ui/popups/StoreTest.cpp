@@ -2,12 +2,14 @@
 #include "data/StorageManager.h"
 #include "data/records/BonusData.h"
 #include "data/records/ShopData.h"
+#include "data/records/WeaponData.h"
 #include "engine/widgets/Text.h"
 #include "ui/MainScene.h"
 #include "ui/depot/UIItemV2.h"
 #include "ui/popups/UIBuyPopup.h"
 #include "ui/popups/UIUpgradePopup.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 // The store, its popups and the sandbox store's confirmation, played with a finger on the whole game.
@@ -198,8 +200,10 @@ TEST_F(StoreTest, BuyAndUpgradePopupsWordTheStatOfTheKindAndLockWhatIsOutOfReach
     cabin->Id = Item::NewId;
     Ui().ShowBuyPopup(cabin);
     Frame();
-    EXPECT_TRUE(SaysSomewhere("Passengers: 2"));
-    EXPECT_EQ(Ui().BuyPopup->Item->Price->Markup(), "<sprite=0>60") << "the depot's own card, with the price to pay";
+    const auto& seats = *cabin->DataAs<WeaponData>();
+    EXPECT_TRUE(SaysSomewhere(fmt::format("Passengers: {}", seats.passengers.At(0))));
+    EXPECT_EQ(Ui().BuyPopup->Item->Price->Markup(), fmt::format("<sprite=0>{}", seats.prices.at(0).value))
+        << "the depot's own card, with the price to pay";
     Tap("BuyCancel");
 
     // The item now, and the item at the next level with the price of that level.
