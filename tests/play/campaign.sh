@@ -57,7 +57,9 @@ if "$playtest" --data-dir "$data/idle" --seed "$seed" campaign --idle >"$data/id
     fail "the idle player did not get stuck"
 fi
 cat "$data/idle.txt"
-grep -q '^battle  1: level  1 won' "$data/idle.txt" || fail "the idle player did not win level 1"
+# Level 1 is ridden in the tutorial itself, with the start train and no taps needed.
+[ "$(jq -r '.Storage | fromjson | .Player.GameLevels[] | select(.Index == 1) | .Complited' "$data/tutorial/prefs.json")" = true ] ||
+    fail "the tutorial did not leave level 1 won"
 stuck=$(stuck_at "$data/idle.err")
 [ -n "$stuck" ] || { cat "$data/idle.err" >&2; fail "the idle player failed without saying where it got stuck"; }
 [ "$stuck" -le 7 ] || fail "the idle player got as far as level $stuck"
