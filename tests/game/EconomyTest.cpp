@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, Packs,
 
 TEST_F(Economy, AFuelPackOverfillsTheTank) {
     game.BuyItem(Entry("FuelBarrels"));
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 5);
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5) << "the crate grants only what its popup shows";
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 - 20);
 }
 
@@ -263,8 +263,8 @@ TEST_F(Economy, ABoughtOfferGrantsItsRewardsAndOnlyTheOfferChosen) {
     EXPECT_FALSE(ThePlayer().HasOffer(offer.dataId));
 
     const Transactions sent = Sent(run);
-    EXPECT_THAT(sent.Lines, ElementsAre("BuyOffer Get Hard 150 250", "BuyOffer Get Soft 3000 4000",
-                                        "BuyOffer Get Fuel 5 10", "BuyOffer Get RocketPod 1 1"));
+    EXPECT_THAT(sent.Lines,
+                ElementsAre("BuyOffer Get Hard 150 250", "BuyOffer Get Soft 3000 4000", "BuyOffer Get RocketPod 1 1"));
     EXPECT_THAT(sent.Uids, Each(Eq("offer-uid")));
 }
 

@@ -169,7 +169,7 @@ struct FightTest : WorldStage {
             camera->FollowTarget(*train->Carriages().back()->CenterGroundPoint, LookSpeed);
     }
 
-    /// What a player does meanwhile: puts out fires and drops abilities on the raiders.
+    /// What a player does meanwhile: puts out fires, taps weak spots and drops abilities on the raiders.
     void Play() {
         for (const auto& carriage : train->Carriages())
             for (const auto& fire : carriage->DamageSlots)
@@ -180,6 +180,8 @@ struct FightTest : WorldStage {
         DropDueAbilities();
         for (const auto& enemy : enemies)
             if (enemy && enemy->IsFighting()) {
+                if (enemy->DamageSlot && enemy->DamageSlot->CanClick())
+                    enemy->DamageSlot->Click();
                 const auto has = [&](std::string_view effect) {
                     for (const Effect* shown : enemy->EffectPoint->GetAllInChildren<Effect>())
                         if (shown->DataId() == effect)

@@ -122,6 +122,15 @@ struct RideLayoutTest : MainScene {
         return enemy;
     }
 
+    /// Taps every weak spot that shows on a raider in sight, as a player does: a boss is broken no other way.
+    void TapWeakSpots() {
+        const Camera& camera = *Scene().Find<Camera>();
+        for (Enemy* enemy : Scene().Root().GetAllInChildren<Enemy>())
+            if (Node* spot = enemy->GetNode().IsActiveInTree() ? enemy->GetNode().Find("WeakSpot") : nullptr)
+                if (const Node* marker = spot->Find("Marker"); marker && marker->IsActiveInTree())
+                    TapAt(camera.WorldToScreen(marker->Position()));
+    }
+
     /// What the raider draws of itself, on the screen, its smoke, glows and shots in flight aside.
     Rect OnScreen(const Enemy& enemy) { return OnScreen(enemy.Visual->GetNode()); }
     Rect OnScreen(const Node& body) {
@@ -250,6 +259,7 @@ TEST_F(RideLayoutTest, OnceTheBossIsBrokenTheViewRidesOnWithTheTrainUntilTheWinP
     for (double waited = 0; !Pressable("WinOk"); waited += FrameSeconds, Frame()) {
         ASSERT_LT(waited, 600) << "the boss level was not won";
         ASSERT_FALSE(Pressable("DefeatOk")) << "the boss level was lost";
+        TapWeakSpots();
         if (Ui().Game->IsLevelLoaded() && Ui().NCamera->Follow) {
             ASSERT_FALSE(trainSeen().IsEmpty()) << "the train rode out of the view " << waited << " s in";
         }
