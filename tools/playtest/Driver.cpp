@@ -78,6 +78,15 @@ void Driver::Until(const Target& target) {
             throw std::runtime_error(fmt::format("it did not appear within {} seconds", UntilPatience));
 }
 
+void Driver::TapUntil(const Target& each, const Target& goal) {
+    for (const double deadline = _clock.Elapsed() + UntilPatience; !Locate(goal, false); Frame()) {
+        if (_clock.Elapsed() > deadline)
+            throw std::runtime_error(fmt::format("the goal did not appear within {} seconds", UntilPatience));
+        if (CanPress(each))
+            Tap(each);
+    }
+}
+
 void Driver::Hold(const Target& target, double seconds) {
     const auto position = Locate(target, true);
     if (!position)

@@ -35,6 +35,8 @@ public:
 
     void Wait(double seconds);
     void Until(const Target& target);
+    /// Taps EACH whenever it can be pressed, such as the fires and weak spots of a battle, until GOAL appears.
+    void TapUntil(const Target& each, const Target& goal);
     void Tap(const Target& target) { Hold(target, 0); }
     void Hold(const Target& target, double seconds);
     void Drag(Vec2 from, Vec2 to);

@@ -41,6 +41,9 @@ void RunStep(const std::string& step, std::istream& words, Driver& driver) {
         driver.Wait(Next<double>(words, "SECONDS"));
     } else if (step == "until") {
         driver.Until(NextTarget(words));
+    } else if (step == "tap-until") {
+        const Target each = NextTarget(words);
+        driver.TapUntil(each, NextTarget(words));
     } else if (step == "tap") {
         driver.Tap(NextTarget(words));
     } else if (step == "hold") {
@@ -61,7 +64,7 @@ void RunStep(const std::string& step, std::istream& words, Driver& driver) {
         driver.Shot(Next<std::string>(words, "FILE.png"));
     } else {
         throw std::runtime_error(
-            "the steps are wait, until, tap, hold, drag, away, fault, fail-purchase, screen and shot");
+            "the steps are wait, until, tap-until, tap, hold, drag, away, fault, fail-purchase, screen and shot");
     }
     if (std::string extra; words >> extra)
         throw std::runtime_error(fmt::format("\"{}\" is one word too many", extra));
