@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, Packs,
 
 TEST_F(Economy, AFuelPackOverfillsTheTank) {
     game.BuyItem(Entry("FuelBarrels"));
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 5) << "the crate grants only what its popup shows";
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 5);
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 - 20);
 }
 
@@ -257,7 +257,7 @@ TEST_F(Economy, ABoughtOfferGrantsItsRewardsAndOnlyTheOfferChosen) {
     run.Step(2);
     EXPECT_EQ(Balance(CurrencyType::Hard), 100 + 150);
     EXPECT_EQ(Balance(CurrencyType::Soft), 1000 + 3000);
-    EXPECT_EQ(Balance(CurrencyType::Fuel), 5 + 5);
+    EXPECT_EQ(Balance(CurrencyType::Fuel), 5) << "the crate grants only what its popup shows";
     const auto pods = ThePlayer().GetItems(ItemType::Weapon);
     EXPECT_EQ(std::ranges::count(pods, "RocketPod", &Item::DataId), 1);
     EXPECT_FALSE(ThePlayer().HasOffer(offer.dataId));
