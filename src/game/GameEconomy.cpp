@@ -351,7 +351,7 @@ void Game::UpdateCurrency(int count, CurrencyType type) {
 }
 
 void Game::UpdateCurrency(CurrencyType type) {
-    Controller->SetCurrency(static_cast<float>(StorageManager::Player().GetCurrency(type)), type);
+    Controller->SetCurrency(StorageManager::Player().GetCurrency(type), type);
 }
 
 } // namespace cinderline

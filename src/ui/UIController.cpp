@@ -332,8 +332,8 @@ void UIController::UpdateCurrencies() {
         TopPanel->SetCurrency(player.GetCurrency(type), type);
 }
 
-void UIController::SetCurrency(float value, CurrencyType type) {
-    TopPanel->SetCurrency(static_cast<int>(value), type);
+void UIController::SetCurrency(int value, CurrencyType type) {
+    TopPanel->SetCurrency(value, type);
 }
 
 void UIController::ReInit() {

@@ -102,7 +102,7 @@ public:
     Routine FadeOut();
     void ShowTimeShift(bool value);
     void UpdateCurrencies();
-    void SetCurrency(float value, CurrencyType type);
+    void SetCurrency(int value, CurrencyType type);
     void ReInit();
 
     // Forwarded to the panels that show them.
