@@ -260,7 +260,9 @@ void UIController::ShowRoadmap() {
 }
 
 void UIController::ShowLevel(int level) {
-    EnterGlobalState(GlobalWindowState::Battle);
+    // The first tutorial battle shows its level a second time, for its first hint.
+    if (_globalWindowState != GlobalWindowState::Battle)
+        EnterGlobalState(GlobalWindowState::Battle);
     _depotState = DepotState::Level;
     TopPanel->SetState(DepotState::Level, level);
     LoadingScreen->SetEnabled(false);
