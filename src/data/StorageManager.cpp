@@ -227,11 +227,6 @@ void StorageManager::LoadDebugSettings() {
     SetDebugSettings(Provided<Preferences>().GetInt(DebugKey));
 }
 
-bool StorageManager::SaveDebugSettings() {
-    Provided<Preferences>().SetInt(DebugKey, state.DebugSettings);
-    return Provided<Preferences>().Commit();
-}
-
 void StorageManager::LoadItems() {
     state.Ids = {};
     for (const ItemPtr& item : Player().Items)
