@@ -15,8 +15,8 @@ void UIOfferPanel::Describe(Fields& fields) {
     fields.Required("Button", Button);
     fields.Required("Title", Title);
     fields.Required("Description", Description);
-    fields.Required("DepotSpot", DepotSpot);
-    fields.Required("FittingSpot", FittingSpot);
+    fields("DepotSpot", DepotSpot);
+    fields("FittingSpot", FittingSpot);
 }
 
 void UIOfferPanel::Create() {
@@ -30,7 +30,8 @@ void UIOfferPanel::SetState(DepotState state) {
     _offer = StorageManager::GetCurrentOffer();
     if (!_offer)
         return;
-    MoveTo(state == DepotState::Default ? *DepotSpot : *FittingSpot);
+    if (const Handle<UiRect>& spot = state == DepotState::Default ? DepotSpot : FittingSpot)
+        MoveTo(*spot);
     SetEnabled(true);
     Title->SetText(_offer->title);
     Description->SetText(fmt::format(fmt::runtime(_offer->description), _offer->sale));

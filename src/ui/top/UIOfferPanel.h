@@ -18,7 +18,7 @@ public:
     Handle<Text> Title;
     Handle<Text> Description;
     /// Where the banner stands in the depot's default view, and in its showcase and weapons views: room that the
-    /// view's own controls leave free.
+    /// view's own controls leave free. The top bar names them; a banner without them stays where it was laid out.
     Handle<UiRect> DepotSpot;
     Handle<UiRect> FittingSpot;
     Event<const OfferData&> OnOfferSelected;
