@@ -41,7 +41,6 @@ void AbilityDrop::OnPointerDown(const PointerEvent& pointer) {
 }
 
 // A press that the window took away, as when it was minimised, drops nothing.
-
 void AbilityDrop::OnPointerUp(const PointerEvent& pointer) {
     if (!pointer.Dragging && !pointer.Cancelled)
         Drag(Point->GetNode().Position());
