@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace cinderline {
+
+class Scene;
+
+/// What the player could see of the fight, frame by frame, against the real camera and the real HUD: the damage the
+/// train took on a part in view, the boss fights with the boss and the part it shoots both in view, the fires burning
+/// in view, and the seconds raiders spent under a HUD element.
+class Sight {
+public:
+    /// A frame of `seconds` of a battle as it stands now.
+    void Look(Scene& scene, double frameSeconds);
+    /// Between battles, so that a new train's armor is not read as damage.
+    void EndBattle();
+
+    /// `sight: damage taken in view N %, boss fights in view N %, raiders under the HUD N s a battle`.
+    std::string Line() const;
+    /// The fires' share, which the line leaves out.
+    std::string FiresLine() const;
+
+private:
+    void LookAtDamage(Scene& scene, const Rect& view);
+    void LookAtBosses(Scene& scene, const Rect& view, double seconds);
+    void LookAtFires(Scene& scene, const Rect& view, double seconds);
+    void LookUnderHud(Scene& scene, double seconds);
+
+    /// Each part's armor at the last look, by its place in the train.
+    std::vector<float> _armor;
+    double _damage = 0;
+    double _damageInView = 0;
+    double _bossFight = 0;
+    double _bossFightInView = 0;
+    double _burning = 0;
+    double _burningInView = 0;
+    double _underHud = 0;
+    /// Game time since the last look.
+    double _unseen = 0;
+    int _battles = 0;
+    bool _inBattle = false;
+};
+
+} // namespace cinderline
