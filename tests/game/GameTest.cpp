@@ -301,7 +301,7 @@ TEST(GameLevel, TheFirstTutorialBattleIsOneScreenChange) {
     ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }));
     run.TheGame().LoadGame();
     ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().IsLevelLoaded(); }, 60));
-    run.Run(10);
+    run.Run(4); // Past the fade, when its first hint shows the level again.
     std::vector<std::string> left;
     for (const auto& event : run.Events("ScreenChange"))
         left.push_back(event["standartContexts"]["screenName"]);
