@@ -238,7 +238,7 @@ private:
     }
 
     void TellSight() {
-        _out << _sight.FiresLine() << "\n" << _sight.Line() << "\n";
+        _out << _sight.DetailLine() << "\n" << _sight.Line() << "\n";
         _out.flush();
     }
 

@@ -31,11 +31,14 @@ bool IsSeen(const Node& node) {
     return node.IsActiveInTree();
 }
 
-/// What a world object draws of itself on the screen, its smoke, glows and shots aside; empty when nothing.
+/// What a world object draws of itself on the screen, its smoke, glows and shots aside, and the carriages coupled
+/// under it apart; empty when nothing.
 Rect OnScreen(const Node& body, const Camera& camera) {
+    const Carriage* part = body.Get<Carriage>();
     std::optional<Rect> world;
     for (const SpriteRenderer* sprite : body.GetAllInChildren<SpriteRenderer>())
-        if (sprite->Visible && !sprite->Additive && IsSeen(sprite->GetNode())) {
+        if (sprite->Visible && !sprite->Additive && IsSeen(sprite->GetNode()) &&
+            (!part || sprite->GetNode().GetInParents<Carriage>() == part)) {
             const Rect drawn = sprite->GetNode().ToWorld().Bounds(sprite->Bounds());
             world = world ? Rect{glm::min(world->Min, drawn.Min), glm::max(world->Max, drawn.Max)} : drawn;
         }
@@ -134,7 +137,7 @@ void Sight::LookAtFires(Scene& scene, const Rect& view, double seconds) {
     const Camera& camera = *scene.Find<Camera>();
     for (const auto& part : scene.Find<Game>()->Train()->Carriages())
         for (const auto& fire : part->DamageSlots)
-            if (fire && fire->CanClick()) {
+            if (fire && fire->CanClick() && !part->IsBroken()) {
                 _burning += seconds;
                 if (view.Contains(camera.WorldToScreen(fire->GetNode().Position())))
                     _burningInView += seconds;
@@ -148,8 +151,13 @@ void Sight::LookUnderHud(Scene& scene, double seconds) {
         if (!enemy->IsFighting())
             continue;
         const Rect drawn = OnScreen(enemy->Visual->GetNode(), camera);
-        if (!drawn.IsEmpty() && std::ranges::any_of(hud, [&](const Rect& element) { return element.Overlaps(drawn); }))
-            _underHud += seconds;
+        if (drawn.IsEmpty() || std::ranges::none_of(hud, [&](const Rect& element) { return element.Overlaps(drawn); }))
+            continue;
+        _underHud += seconds;
+        if (enemy->SubType() == EnemyType::Fly)
+            _fliersUnderHud += seconds;
+        else if (enemy->SubType() == EnemyType::Boss)
+            _bossesUnderHud += seconds;
     }
 }
 
@@ -160,8 +168,13 @@ std::string Sight::Line() const {
                        _battles > 0 ? _underHud / _battles : 0.0);
 }
 
-std::string Sight::FiresLine() const {
-    return fmt::format("fires burning in view {:.0f} % of {:.0f} s", Percent(_burningInView, _burning), _burning);
+std::string Sight::DetailLine() const {
+    const double battles = std::max(_battles, 1);
+    return fmt::format("fires burning in view {:.0f} % of {:.0f} s; under the HUD a battle: vehicles {:.1f} s, fliers "
+                       "{:.1f} s, bosses {:.1f} s",
+                       Percent(_burningInView, _burning), _burning,
+                       (_underHud - _fliersUnderHud - _bossesUnderHud) / battles, _fliersUnderHud / battles,
+                       _bossesUnderHud / battles);
 }
 
 } // namespace cinderline

@@ -21,8 +21,8 @@ public:
 
     /// `sight: damage taken in view N %, boss fights in view N %, raiders under the HUD N s a battle`.
     std::string Line() const;
-    /// The fires' share, which the line leaves out.
-    std::string FiresLine() const;
+    /// The fires' share, and who was under the HUD, which the line leaves out.
+    std::string DetailLine() const;
 
 private:
     void LookAtDamage(Scene& scene, const Rect& view);
@@ -39,6 +39,9 @@ private:
     double _burning = 0;
     double _burningInView = 0;
     double _underHud = 0;
+    /// Of that, fliers' and bosses' seconds; the rest is vehicles'.
+    double _fliersUnderHud = 0;
+    double _bossesUnderHud = 0;
     /// Game time since the last look.
     double _unseen = 0;
     int _battles = 0;
