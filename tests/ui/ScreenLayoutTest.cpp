@@ -48,7 +48,7 @@ std::string Name(const ScreenItem& item) {
 }
 
 struct ScreenLayoutTest : MainScene {
-    /// What is wrong with the screen as it stands, each line naming the state and what it concerns.
+    /// Notes what is wrong with the screen as it stands, each line naming the state and what it concerns.
     void Check(const std::string& state) {
         Wait(1);
         auto& canvases = Scene().System<CanvasSystem>();

@@ -19,6 +19,8 @@ namespace {
 
 /// A part or a raider counts as in view with at least this share of its width on the screen.
 constexpr float ShareInView = 0.5f;
+/// A fire counts as seen when it was in view for this share of its burning.
+constexpr double FireSeenShare = 0.9;
 /// A look at the field this often is as good as one every frame, at a fraction of the cost.
 constexpr double SampleSeconds = 1.0 / 15;
 /// Larger than this share of the view, a HUD graphic is an aiming area or a shade, not an element that hides.
@@ -101,6 +103,9 @@ void Sight::Look(Scene& scene, double frameSeconds) {
 }
 
 void Sight::EndBattle() {
+    for (const auto& [fire, burn] : _fires)
+        FireOut(burn);
+    _fires.clear();
     _armor.clear();
     _unseen = 0;
     _inBattle = false;
@@ -124,24 +129,40 @@ void Sight::LookAtDamage(Scene& scene, const Rect& view) {
 void Sight::LookAtBosses(Scene& scene, const Rect& view, double seconds) {
     const Camera& camera = *scene.Find<Camera>();
     for (const Enemy* enemy : ActiveInScene<Enemy>(scene)) {
-        if (enemy->SubType() != EnemyType::Boss || !enemy->IsFighting() || !enemy->Target())
+        if (enemy->SubType() != EnemyType::Boss || !enemy->IsFighting())
+            continue;
+        const bool bossInView = InView(OnScreen(enemy->Visual->GetNode(), camera), view);
+        _bossAbout += seconds;
+        _bossAboutInView += bossInView ? seconds : 0;
+        if (!enemy->IsShooting() || !enemy->Target())
             continue;
         _bossFight += seconds;
-        if (InView(OnScreen(enemy->Visual->GetNode(), camera), view) &&
-            InView(OnScreen(enemy->Target()->GetNode(), camera), view))
+        if (bossInView && InView(OnScreen(enemy->Target()->GetNode(), camera), view))
             _bossFightInView += seconds;
     }
 }
 
 void Sight::LookAtFires(Scene& scene, const Rect& view, double seconds) {
     const Camera& camera = *scene.Find<Camera>();
+    std::map<const DamageSlot*, Burn> burning;
     for (const auto& part : scene.Find<Game>()->Train()->Carriages())
         for (const auto& fire : part->DamageSlots)
             if (fire && fire->CanClick() && !part->IsBroken()) {
-                _burning += seconds;
+                Burn& burn = burning[fire.Get()] = _fires[fire.Get()];
+                burn.Seconds += seconds;
                 if (view.Contains(camera.WorldToScreen(fire->GetNode().Position())))
-                    _burningInView += seconds;
+                    burn.InView += seconds;
             }
+    for (const auto& [fire, burn] : _fires)
+        if (!burning.contains(fire))
+            FireOut(burn);
+    _fires = std::move(burning);
+}
+
+void Sight::FireOut(const Burn& burn) {
+    ++_firesOut;
+    if (burn.InView >= burn.Seconds * FireSeenShare)
+        ++_firesSeen;
 }
 
 void Sight::LookUnderHud(Scene& scene, double seconds) {
@@ -170,9 +191,10 @@ std::string Sight::Line() const {
 
 std::string Sight::DetailLine() const {
     const double battles = std::max(_battles, 1);
-    return fmt::format("fires burning in view {:.0f} % of {:.0f} s; under the HUD a battle: vehicles {:.1f} s, fliers "
-                       "{:.1f} s, bosses {:.1f} s",
-                       Percent(_burningInView, _burning), _burning,
+    return fmt::format("fires in view for 90 % of their burning: {:.0f} % of {}; a boss in view {:.0f} % of the {:.0f} "
+                       "s it was about, "
+                       "shooting or not; under the HUD a battle: vehicles {:.1f} s, fliers {:.1f} s, bosses {:.1f} s",
+                       Percent(_firesSeen, _firesOut), _firesOut, Percent(_bossAboutInView, _bossAbout), _bossAbout,
                        (_underHud - _fliersUnderHud - _bossesUnderHud) / battles, _fliersUnderHud / battles,
                        _bossesUnderHud / battles);
 }

@@ -2,11 +2,13 @@
 
 #include "engine/core/Math.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace cinderline {
 
+class DamageSlot;
 class Scene;
 
 /// What the player could see of the fight, frame by frame, against the real camera and the real HUD: the damage the
@@ -25,19 +27,32 @@ public:
     std::string DetailLine() const;
 
 private:
+    /// A fire's burning: its seconds, and those in view.
+    struct Burn {
+        double Seconds = 0;
+        double InView = 0;
+    };
+
     void LookAtDamage(Scene& scene, const Rect& view);
     void LookAtBosses(Scene& scene, const Rect& view, double seconds);
     void LookAtFires(Scene& scene, const Rect& view, double seconds);
+    void FireOut(const Burn& burn);
     void LookUnderHud(Scene& scene, double seconds);
 
     /// Each part's armor at the last look, by its place in the train.
     std::vector<float> _armor;
     double _damage = 0;
     double _damageInView = 0;
+    /// While a boss shoots, and while one is about at all.
     double _bossFight = 0;
     double _bossFightInView = 0;
-    double _burning = 0;
-    double _burningInView = 0;
+    double _bossAbout = 0;
+    double _bossAboutInView = 0;
+    /// Each fire now burning.
+    std::map<const DamageSlot*, Burn> _fires;
+    /// Fires put out or burnt out, and of them those in view for nearly all of their burning.
+    int _firesOut = 0;
+    int _firesSeen = 0;
     double _underHud = 0;
     /// Of that, fliers' and bosses' seconds; the rest is vehicles'.
     double _fliersUnderHud = 0;
