@@ -13,6 +13,7 @@
 #include "ui/depot/UIDepotScreen.h"
 #include "ui/depot/UIDepotStatsPanel.h"
 #include "ui/depot/UIItemV2.h"
+#include "ui/top/UIOfferPanel.h"
 #include "ui/top/UITopPanel.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/scenery/FollowCamera.h"
@@ -39,6 +40,7 @@ void UIController::SetTrainStats(const Train& train) {
     const ItemPtr item = _depotState == DepotState::Default ? DepotScreen->FastPanel->GetSelectedItem()
                                                             : DepotScreen->ItemsPanel->GetSelectedItem();
     DepotScreen->StatsPanel->SetTrainStats(_depotState, train, *train.Carriages().at(_lookIndex), Abilities(), item);
+    TopPanel->OfferPanel->GiveWay(DepotScreen->StatsPanel->SubSubPanel->Enabled());
 }
 
 void UIController::CenterPanelState(const ItemPtr& item) {

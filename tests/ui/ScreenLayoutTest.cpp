@@ -145,6 +145,10 @@ void ScreenLayoutTest::Walk(const std::string& record) {
     };
 
     Check(in("depot"));
+    for (const char* tile : {"CarriageTile", "WeaponTile1"}) {
+        Tap(tile);
+        Check(in(fmt::format("depot, {} picked", tile)));
+    }
     for (const auto& [button, view] :
          {std::pair{"ShowcaseButton", "showcase"}, {"WeaponsButton", "weapons"}, {"AbilitiesButton", "abilities"}}) {
         Tap(button);

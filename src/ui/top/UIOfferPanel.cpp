@@ -24,6 +24,7 @@ void UIOfferPanel::Create() {
 }
 
 void UIOfferPanel::SetState(DepotState state) {
+    _state = state;
     SetEnabled(false);
     if (state != DepotState::Default && state != DepotState::Showcase && state != DepotState::Weapons)
         return;
@@ -32,7 +33,7 @@ void UIOfferPanel::SetState(DepotState state) {
         return;
     if (const Handle<UiRect>& spot = state == DepotState::Default ? DepotSpot : FittingSpot)
         MoveTo(*spot);
-    SetEnabled(true);
+    SetEnabled(!(state == DepotState::Default && _givingWay));
     Title->SetText(_offer->title);
     Description->SetText(fmt::format(fmt::runtime(_offer->description), _offer->sale));
     if (StorageManager::CheckOfferPopup()) {
@@ -45,6 +46,12 @@ void UIOfferPanel::MoveTo(const UiRect& spot) {
     auto& banner = GetNode().Require<UiRect>();
     banner.SetSize(spot.Size());
     banner.SetScreenPosition(spot.ScreenRect().Center());
+}
+
+void UIOfferPanel::GiveWay(bool cardShown) {
+    _givingWay = cardShown;
+    if (_offer && _state == DepotState::Default)
+        SetEnabled(!cardShown);
 }
 
 void UIOfferPanel::OnButton() {

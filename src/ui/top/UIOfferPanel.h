@@ -25,6 +25,9 @@ public:
 
     /// Shows the banner in the depot's default, showcase and weapons views when an offer is current.
     void SetState(DepotState state);
+    /// In the default view the card of a picked part or gun stands where the banner does: the banner steps aside
+    /// while the card is up.
+    void GiveWay(bool cardShown);
     void ReInit() override { SetEnabled(false); }
 
     void Describe(Fields& fields) override;
@@ -35,6 +38,8 @@ private:
     void MoveTo(const UiRect& spot);
 
     const OfferData* _offer = nullptr;
+    DepotState _state = DepotState::Default;
+    bool _givingWay = false;
 };
 
 } // namespace cinderline
