@@ -174,9 +174,11 @@ public:
         train.RepairArmorPercent(100);
         for (const auto& carriage : train.Carriages())
             carriage->RepairArmorPercent(100);
+        // Raiders are placed under the controller's node, so there is no need to search the whole scene for them.
         int fighting = 0;
-        for (const Enemy* enemy : _app.GetScene().Root().GetAllInChildren<Enemy>())
-            fighting += enemy->IsFighting() ? 1 : 0;
+        for (const auto& child : TheGame().CachedTransform().Children())
+            if (const Enemy* enemy = child->Get<Enemy>())
+                fighting += enemy->IsFighting() ? 1 : 0;
         for (const auto& raiders = Raiders(); fighting < count; ++_nextRaider)
             fighting += Spawn(*raiders[_nextRaider % raiders.size()]) ? 1 : 0;
     }
