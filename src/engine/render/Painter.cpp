@@ -11,6 +11,11 @@ namespace {
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr Rect Whole{{0, 0}, {1, 1}};
 constexpr Pixel Black{0, 0, 0, 255};
+/// How many later batches a shape may be drawn ahead of, to join one of its own kind: enough for the parts of a few
+/// raiders, few enough that the search costs less than the batches it saves.
+constexpr std::size_t MostBatchesPassed = 8;
+/// A margin, in pixels, for shapes that only touch.
+constexpr float OverlapMargin = 1;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -53,20 +58,21 @@ Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelS
 void Painter::Begin() {
     _letterbox = Letterbox(_target.PixelSize());
     _clips.assign(1, _letterbox.ToPixels(ViewRect));
-    _vertices.clear();
-    _indices.clear();
+    _pendingCount = 0;
     _drawn = {};
     _target.Clear(Black);
 }
 
 void Painter::Flush() {
-    if (_indices.empty())
-        return;
-    _target.Draw({_texture, _blend, _clips.back(), _vertices, _indices});
-    ++_drawn.Batches;
-    _drawn.Triangles += int(_indices.size() / 3);
-    _vertices.clear();
-    _indices.clear();
+    for (std::size_t index = 0; index < _pendingCount; ++index) {
+        Pending& batch = _pending[index];
+        _target.Draw({batch.Source, batch.Mode, _clips.back(), batch.Vertices, batch.Indices});
+        ++_drawn.Batches;
+        _drawn.Triangles += int(batch.Indices.size() / 3);
+        batch.Vertices.clear();
+        batch.Indices.clear();
+    }
+    _pendingCount = 0;
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
@@ -109,7 +115,7 @@ void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
 
 void Painter::FillView(Color color) {
     const bool coversTarget = _clips.size() == 1 && _clips.front() == Rect{{}, _target.PixelSize()};
-    if (coversTarget && color.A >= 1 && _indices.empty() && _drawn.Batches == 0)
+    if (coversTarget && color.A >= 1 && _pendingCount == 0 && _drawn.Batches == 0)
         _target.Clear(ToPixel(color));
     else
         FillRect(ViewRect, {}, color);
@@ -136,18 +142,36 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
         _mesh.push_back({position, ToPixel(vertex.Tint), ToPage(info, vertex.Uv)});
     }
     if (bounds.Overlaps(_clips.back()))
-        Add(info.Page, blend, _mesh, indices);
+        Add(info.Page, blend, bounds, _mesh, indices);
 }
 
-void Painter::Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
                   std::span<const int> indices) {
-    if (texture != _texture || blend != _blend)
-        Flush();
-    _texture = texture;
-    _blend = blend;
+    const Rect reach{bounds.Min - OverlapMargin, bounds.Max + OverlapMargin};
+    Pending* into = nullptr;
+    for (std::size_t index = _pendingCount; index-- > 0 && _pendingCount - index <= MostBatchesPassed;) {
+        Pending& batch = _pending[index];
+        if (batch.Source == texture && batch.Mode == blend) {
+            into = &batch;
+            break;
+        }
+        if (batch.Bounds.Overlaps(reach))
+            break;
+    }
+    if (!into) {
+        if (_pendingCount == _pending.size())
+            _pending.emplace_back();
+        into = &_pending[_pendingCount++];
+        into->Source = texture;
+        into->Mode = blend;
+        into->Bounds = bounds;
+        into->Vertices.clear();
+        into->Indices.clear();
+    }
+    into->Bounds = {glm::min(into->Bounds.Min, bounds.Min), glm::max(into->Bounds.Max, bounds.Max)};
     for (const int index : indices)
-        _indices.push_back(int(_vertices.size()) + index);
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        into->Indices.push_back(int(into->Vertices.size()) + index);
+    into->Vertices.insert(into->Vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Painter::PushClip(const Rect& rect) {

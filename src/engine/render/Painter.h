@@ -18,8 +18,9 @@ struct MeshVertex {
     Color Tint;
 };
 
-/// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can.
-/// Each `transform` leads from the shape's own space to the view. No sprite means a plain colour.
+/// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can: a
+/// shape joins an earlier batch of its texture and blend when it overlaps nothing drawn since, which leaves the picture
+/// as it was. Each `transform` leads from the shape's own space to the view. No sprite means a plain colour.
 class Painter {
 public:
     struct Statistics {
@@ -59,17 +60,25 @@ public:
 
 private:
     void DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
-    void Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+    void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
+
+    /// Triangles waiting to be sent, and the pixels they may touch.
+    struct Pending {
+        const Texture* Source = nullptr;
+        Blend Mode = Blend::Alpha;
+        Rect Bounds;
+        std::vector<Batch::Vertex> Vertices;
+        std::vector<int> Indices;
+    };
 
     DrawTarget& _target;
     Letterbox _letterbox;
     /// In pixels; the first is the view itself.
     std::vector<Rect> _clips;
-    const Texture* _texture = nullptr;
-    Blend _blend = Blend::Alpha;
-    std::vector<Batch::Vertex> _vertices;
-    std::vector<int> _indices;
+    /// The first `_pendingCount` are in use; the rest keep their memory for the next frame.
+    std::vector<Pending> _pending;
+    std::size_t _pendingCount = 0;
     std::vector<Batch::Vertex> _mesh;
     Statistics _drawn;
 };
