@@ -76,9 +76,11 @@ Routine Game::LeaveLevel() {
     Player& player = StorageManager::Player();
     if (!_isWin)
         sound.Stop(_train->MoveEmitter);
+    // The view stands still while the train rolls into the end station; after a boss it rides on with the train,
+    // which would otherwise leave it looking at empty land.
     FollowCamera& camera = *Controller->NCamera;
     camera.AutoFollow = false;
-    camera.Follow = false;
+    camera.Follow = _isWin && _currentCheckpoint != CheckPointType::End;
     _train->SetMoveState(_isWin);
     for (const auto& part : _train->Carriages())
         for (const auto& slot : part->DamageSlots)

@@ -5,6 +5,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "support/GameRun.h"
+#include "ui/UIController.h"
+#include "ui/popups/UIWinPopup.h"
 #include "ui/tutorial/UITutorial.h"
 #include "ui/widgets/UIDialogPopup.h"
 
@@ -144,6 +146,24 @@ TEST(TutorialManager, TheSkipQuestionHidesTheStepWithItsSkipButtonAndDecliningBr
     EXPECT_EQ(Shown(run), step);
     EXPECT_TRUE(skip.IsActiveInTree());
     EXPECT_EQ(StorageManager::Player().TutorialStep(), 11);
+}
+
+TEST(TutorialManager, TheResultHintGoesWithThePopupWhicheverWayItIsClosed) {
+    for (const bool byCross : {false, true}) {
+        GameRun run(AtStep(45));
+        run.ToDepot();
+        UIController& ui = *run.TheGame().Controller;
+        ui.ShowWinPopup(3, 1, 10, 0, 0, 50, 0, 0, 0, {});
+        Manager().ShowWinPopup();
+        run.Run(0.5);
+        ASSERT_NE(Shown(run), nullptr);
+        UIPopup& popup = *ui.WinPopup;
+        for (Button* button : popup.GetNode().GetAllInChildren<Button>())
+            if (button == popup.CloseButton.Get() ? byCross : !byCross && button->GetNode().Name() == "WinOk")
+                button->OnClick();
+        run.Run(0.5);
+        EXPECT_EQ(Shown(run), nullptr) << (byCross ? "closed by its cross" : "collected");
+    }
 }
 
 } // namespace

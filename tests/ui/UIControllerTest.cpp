@@ -363,15 +363,17 @@ TEST_F(UIControllerTest, TheTimeShiftButtonGoesOnceItIsPressed) {
     EXPECT_EQ(TimeScale(), Game::TimeShiftValue);
 }
 
-TEST_F(UIControllerTest, ADragOverTheBattlePullsTheViewBackAlongTheTrain) {
+TEST_F(UIControllerTest, ADragOverTheBattlePullsTheViewAlongTheTrain) {
+    // The view rides framed on the whole of this short train, with its tail at the rear edge of the stretch a drag
+    // may cover: the drag pulls it toward the locomotive.
     EnterLevel();
     Wait(3);
     const auto lead = [&] { return Ui().Game->Train()->GetNode().Position().x - Ui().NCamera->GetNode().Position().x; };
     const float before = lead();
-    Drag({-200, -100}, {200, -100});
-    EXPECT_GT(lead(), before + 150) << "the view moved toward the tail";
+    Drag({200, -100}, {-200, -100});
+    EXPECT_LT(lead(), before - 150) << "the view moved toward the locomotive";
     Wait(1);
-    EXPECT_GT(lead(), before + 150) << "and stays there once let go";
+    EXPECT_LT(lead(), before - 150) << "and stays there once let go";
 }
 
 TEST_F(UIControllerTest, AMovieThatCannotBeOpenedLeavesTheScreenBlackAndReportsNothing) {

@@ -81,7 +81,9 @@ TEST_F(EnemyTest, AFreezeSlowsItsHitsByItsShareLessTheIceResistance) {
 }
 
 TEST_F(EnemyTest, AFrozenVehicleFallsBehindAndAStunnedOneHitsNothing) {
-    Enemy& buggy = Beside("Buggy", Wagon());
+    // Beside the middle of the wagon, where the hits it aims at land.
+    const float middle = Wagon().EffectPoint->Position().x - Wagon().CenterGroundPoint->Position().x;
+    Enemy& buggy = Beside("Buggy", Wagon(), {middle, -250});
     Run(1);
     buggy.FreezeObject("Frozen", 2, 50);
     const float gap = Wagon().CenterGroundPoint->Position().x - buggy.CenterGroundPoint->Position().x;

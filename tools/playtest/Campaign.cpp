@@ -2,6 +2,7 @@
 
 #include "CampaignBattle.h"
 #include "CampaignDepot.h"
+#include "CampaignSight.h"
 #include "Driver.h"
 #include "data/LoadManager.h"
 #include "data/StorageManager.h"
@@ -134,11 +135,12 @@ public:
                 _out << fmt::format("won all {} levels in {} battles\n", _levels.size(), battles - 1);
                 TellWhatWon();
                 TellDeals();
+                TellSight();
                 return;
             }
             if (battles > MostBattles)
-                throw std::runtime_error(fmt::format("stuck at level {}: {} battles were not enough to win all {}",
-                                                     FurthestOpen(), MostBattles, _levels.size()));
+                Stuck(fmt::format("stuck at level {}: {} battles were not enough to win all {}", FurthestOpen(),
+                                  MostBattles, _levels.size()));
             const auto bought = _options.Idle ? std::vector<Purchase>{} : _shopper.Shop();
             const Loadout loadout = LoadoutOf(_driver.GetScene());
             const Battle battle = Play(FurthestOpen());
@@ -155,8 +157,7 @@ public:
             _defeatsInARow = battle.Won ? 0 : _defeatsInARow + 1;
             _shopper.Remember(battle.Won, battle.ArmorPercent);
             if (_defeatsInARow >= MostDefeatsInARow)
-                throw std::runtime_error(
-                    fmt::format("stuck at level {}: lost it {} times in a row", battle.Level, _defeatsInARow));
+                Stuck(fmt::format("stuck at level {}: lost it {} times in a row", battle.Level, _defeatsInARow));
         }
     }
 
@@ -170,6 +171,7 @@ private:
         TapWhenShown(fmt::format("Level{}", level));
         TapWhenShown("PlayButton");
         const double start = _driver.Elapsed();
+        _driver.AfterFrame = [this] { _sight.Look(_driver.GetScene(), _driver.FrameSeconds()); };
         bool shot = false;
         Battle battle{.Level = level};
         for (;;) {
@@ -191,6 +193,8 @@ private:
             }
             _driver.Wait(LookEvery);
         }
+        _driver.AfterFrame = nullptr;
+        _sight.EndBattle();
         battle.Seconds = _driver.Elapsed() - start;
         battle.ArmorPercent = TrainArmorPercent();
         battle.Reward = StorageManager::Player().LastBattleSoft;
@@ -231,6 +235,17 @@ private:
     void TellDeals() {
         _out << fmt::format("in the depot: bought {}, upgraded {}, spare guns fitted {}, spare parts re-coupled {}\n",
                             _deals[Deal::Buy], _deals[Deal::Upgrade], _deals[Deal::Fit], _deals[Deal::Recouple]);
+    }
+
+    void TellSight() {
+        _out << _sight.DetailLine() << "\n" << _sight.Line() << "\n";
+        _out.flush();
+    }
+
+    /// Tells what the player saw so far, then gives up.
+    [[noreturn]] void Stuck(const std::string& why) {
+        TellSight();
+        throw std::runtime_error(why);
     }
 
     /// Closes what the depot greets a player with, up to the hall.
@@ -315,6 +330,7 @@ private:
     /// The levels won with each record in the train.
     std::map<std::string, std::set<int>> _wonWith;
     std::map<Deal, int> _deals;
+    Sight _sight;
 };
 
 } // namespace

@@ -150,6 +150,8 @@ void Driver::Frame() {
     _clock.Advance(_frameTime);
     _app.Step();
     CheckLog();
+    if (AfterFrame)
+        AfterFrame();
 }
 
 void Driver::CheckLog() {

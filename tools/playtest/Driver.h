@@ -49,6 +49,9 @@ public:
     long Frames() const { return _frames; }
     /// Seconds of the virtual clock so far.
     double Elapsed() const { return _clock.Elapsed(); }
+    double FrameSeconds() const { return _frameTime; }
+    /// Runs after every frame, for the tools that watch the game as it plays.
+    std::function<void()> AfterFrame;
     /// What a player sees, for the tools that follow what is shown.
     Scene& GetScene() { return _app.GetScene(); }
     /// A line for each visible text and control.

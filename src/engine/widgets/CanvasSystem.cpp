@@ -79,17 +79,27 @@ std::vector<ScreenItem> CanvasSystem::List() {
         if (!item.Bounds.IsEmpty())
             items.push_back(std::move(item));
     };
-    for (const Layer& layer : layers) {
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const Layer& layer = layers[index];
         Node& node = layer.Subject->GetNode();
         Node* control = layer.CatchesPointer ? ControlOf(&node) : nullptr;
         const auto isListed = [&](const ScreenItem& item) { return item.IsControl && item.Owner == control; };
         if (control && std::ranges::none_of(items, isListed)) {
             const auto* selectable = control->Get<Selectable>();
-            add(layer, {control, "", ScreenRectOf(*control), true, !selectable || selectable->IsInteractable()});
+            add(layer, {.Owner = control,
+                        .Bounds = ScreenRectOf(*control),
+                        .IsControl = true,
+                        .Interactable = !selectable || selectable->IsInteractable(),
+                        .LayerIndex = index,
+                        .Control = control});
         }
         const auto* text = dynamic_cast<const Text*>(layer.Subject);
         if (text && layer.Alpha * text->ShownColor().A > 0 && !text->PlainText().empty())
-            add(layer, {&node, text->PlainText(), node.ToWorld().Bounds(text->InkArea())});
+            add(layer, {.Owner = &node,
+                        .Text = text->PlainText(),
+                        .Bounds = node.ToWorld().Bounds(text->InkArea()),
+                        .LayerIndex = index,
+                        .Control = ControlOf(&node)});
     }
     return items;
 }

@@ -20,6 +20,10 @@ struct ScreenItem {
     bool Interactable = true;
     /// A canvas of a higher order catches the pointer over its centre.
     bool Covered = false;
+    /// Where it stands in `CanvasSystem::BackToFront`.
+    std::size_t LayerIndex = 0;
+    /// The control that a text stands on, or the control itself; null for a text on no control.
+    Node* Control = nullptr;
 };
 
 /// Lays out, draws and hit-tests all canvases of a scene. Only drawing needs a renderer.
@@ -32,28 +36,28 @@ public:
     void Draw(Painter& painter);
     /// The node of the topmost graphic that catches the pointer at a point of the view, or null.
     Node* NodeAt(Vec2 point);
-    /// The texts and controls on screen, from back to front.
-    std::vector<ScreenItem> List();
-
-    /// Brings every visible rectangle up to date, as the end of each frame does.
-    void Arrange();
-    void EndFrame() override { Arrange(); }
-
-private:
-    /// What the nodes above hand down.
+    /// What the nodes above a graphic hand down to it.
     struct Context {
         int Order = 0;
         float Alpha = 1;
         bool CatchesPointer = true;
         Rect Clip = Rect::Around(Vec2{0}, ViewSize);
     };
-
     struct Layer : Context {
         Graphic* Subject = nullptr;
     };
 
-    std::vector<Node*> Roots();
+    /// The texts and controls on screen, from back to front.
+    std::vector<ScreenItem> List();
+    /// Every visible graphic, in the order drawn.
     std::vector<Layer> BackToFront();
+
+    /// Brings every visible rectangle up to date, as the end of each frame does.
+    void Arrange();
+    void EndFrame() override { Arrange(); }
+
+private:
+    std::vector<Node*> Roots();
     static void Collect(const Node& node, Context context, std::vector<Layer>& layers);
     static const Layer* TopmostAt(const std::vector<Layer>& layers, Vec2 point);
 

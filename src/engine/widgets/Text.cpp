@@ -35,6 +35,9 @@ Rect Text::InkArea() const {
     const TextLayout& text = Typeset();
     std::optional<Rect> ink;
     for (const auto& symbol : text.Symbols()) {
+        // A blank at the end of a wrapped line takes up no room.
+        if (symbol.Symbol.Character == U' ' || symbol.Symbol.Character == U'\n')
+            continue;
         const Rect cell = text.CellOf(symbol);
         ink = ink ? Rect{glm::min(ink->Min, cell.Min), glm::max(ink->Max, cell.Max)} : cell;
     }

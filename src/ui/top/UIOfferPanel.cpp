@@ -15,6 +15,8 @@ void UIOfferPanel::Describe(Fields& fields) {
     fields.Required("Button", Button);
     fields.Required("Title", Title);
     fields.Required("Description", Description);
+    fields("DepotSpot", DepotSpot);
+    fields("FittingSpot", FittingSpot);
 }
 
 void UIOfferPanel::Create() {
@@ -28,6 +30,8 @@ void UIOfferPanel::SetState(DepotState state) {
     _offer = StorageManager::GetCurrentOffer();
     if (!_offer)
         return;
+    if (const Handle<UiRect>& spot = state == DepotState::Default ? DepotSpot : FittingSpot)
+        MoveTo(*spot);
     SetEnabled(true);
     Title->SetText(_offer->title);
     Description->SetText(fmt::format(fmt::runtime(_offer->description), _offer->sale));
@@ -35,6 +39,12 @@ void UIOfferPanel::SetState(DepotState state) {
         _offer->AutoShow = true;
         OnOfferSelected(*_offer);
     }
+}
+
+void UIOfferPanel::MoveTo(const UiRect& spot) {
+    auto& banner = GetNode().Require<UiRect>();
+    banner.SetSize(spot.Size());
+    banner.SetScreenPosition(spot.ScreenRect().Center());
 }
 
 void UIOfferPanel::OnButton() {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/widgets/UIScreen.h"
 
 namespace cinderline {
@@ -16,6 +17,10 @@ public:
     Handle<cinderline::Button> Button;
     Handle<Text> Title;
     Handle<Text> Description;
+    /// Where the banner stands in the depot's default view, and in its showcase and weapons views: room that the
+    /// view's own controls leave free. The top bar names them; a banner without them stays where it was laid out.
+    Handle<UiRect> DepotSpot;
+    Handle<UiRect> FittingSpot;
     Event<const OfferData&> OnOfferSelected;
 
     /// Shows the banner in the depot's default, showcase and weapons views when an offer is current.
@@ -27,6 +32,7 @@ public:
 
 private:
     void OnButton();
+    void MoveTo(const UiRect& spot);
 
     const OfferData* _offer = nullptr;
 };

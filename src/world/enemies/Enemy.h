@@ -40,6 +40,8 @@ public:
     Carriage* Target() const { return _target.Get(); }
     /// Neither broken nor back in its pool.
     bool IsFighting() const { return GetItem() && !IsBroken(); }
+    /// Its target is within its reach and its shots are flying.
+    bool IsShooting() const { return _isShooting; }
     /// From the closest point of its body.
     float DistanceTo(Vec2 point) const;
 

@@ -123,9 +123,10 @@ struct RideLayoutTest : MainScene {
     }
 
     /// What the raider draws of itself, on the screen, its smoke, glows and shots in flight aside.
-    Rect OnScreen(const Enemy& enemy) {
+    Rect OnScreen(const Enemy& enemy) { return OnScreen(enemy.Visual->GetNode()); }
+    Rect OnScreen(const Node& body) {
         Rect world;
-        for (const SpriteRenderer* sprite : enemy.Visual->GetNode().GetAllInChildren<SpriteRenderer>())
+        for (const SpriteRenderer* sprite : body.GetAllInChildren<SpriteRenderer>())
             if (sprite->Visible && !sprite->Additive && IsSeen(sprite->GetNode()))
                 world = Union(world, sprite->GetNode().ToWorld().Bounds(sprite->Bounds()));
         const Camera& camera = *Scene().Find<Camera>();
@@ -224,6 +225,36 @@ TEST_F(RideLayoutTest, ABossThatHasCaughtUpRidesInTheRearViewBehindEveryTrain) {
             ASSERT_NO_FATAL_FAILURE(EnterRide(train));
             CheckRide({boss});
         }
+}
+
+TEST_F(RideLayoutTest, OnceTheBossIsBrokenTheViewRidesOnWithTheTrainUntilTheWinPopup) {
+    // The boss hunter has come as far as the first boss, with the train upgraded as a player's would be by then.
+    std::ifstream in(std::filesystem::path(CINDERLINE_TESTS_DIR) / "play/records/bosshunter.json");
+    EnterDepot(std::string{std::istreambuf_iterator<char>(in), {}});
+    Tap("RoadmapButton");
+    Wait(1);
+    if (Pressable("HelpEquipOk")) {
+        Tap("HelpEquipOk");
+        Wait(1);
+        Tap("RoadmapButton");
+        Wait(1);
+    }
+    Tap("PlayButton");
+    const Rect view = Rect::Around(Vec2{0}, ViewSize);
+    const auto trainSeen = [&] {
+        Rect seen;
+        for (const auto& part : TheTrain().Carriages())
+            seen = Union(seen, OnScreen(part->GetNode()).Intersection(view));
+        return seen;
+    };
+    for (double waited = 0; !Pressable("WinOk"); waited += FrameSeconds, Frame()) {
+        ASSERT_LT(waited, 600) << "the boss level was not won";
+        ASSERT_FALSE(Pressable("DefeatOk")) << "the boss level was lost";
+        if (Ui().Game->IsLevelLoaded() && Ui().NCamera->Follow) {
+            ASSERT_FALSE(trainSeen().IsEmpty()) << "the train rode out of the view " << waited << " s in";
+        }
+    }
+    EXPECT_GT(trainSeen().Size().x, ViewSize.x / 4) << "the win popup came up over empty land";
 }
 
 } // namespace
