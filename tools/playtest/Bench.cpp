@@ -99,6 +99,13 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Of all the process's threads, the renderer's among them.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -386,11 +393,20 @@ private:
     long _frame = 0;
 };
 
-/// Leaves out the first frames of a block.
-std::vector<double> Settled(std::vector<double> times) {
-    times.erase(times.begin(), times.begin() + BlockLeadFrames);
-    return times;
-}
+/// A block of frames: what each took by the wall clock, its first frames left out, and the processor time that the
+/// process spent on a frame, which the load of other programs does not swell.
+struct Block {
+    std::vector<double> Times;
+    double Work = 0;
+
+    static Block Of(const std::function<std::vector<double>(int)>& frames) {
+        const double start = ProcessMilliseconds();
+        std::vector<double> times = frames(BlockLeadFrames + BlockFrames);
+        const double work = (ProcessMilliseconds() - start) / static_cast<double>(times.size());
+        times.erase(times.begin(), times.begin() + BlockLeadFrames);
+        return {std::move(times), work};
+    }
+};
 
 void Append(std::vector<double>& to, const std::vector<double>& times) {
     to.insert(to.end(), times.begin(), times.end());
@@ -407,6 +423,7 @@ struct Ride {
     std::vector<double> FrameRatios;
     std::vector<double> P99Ratios;
     std::vector<double> StepRatios;
+    std::vector<double> WorkRatios;
 
     /// With `shot`, a picture of the first frame after the warm-up goes there.
     static Ride Of(Battle& battle, Floor& floor, const std::optional<std::filesystem::path>& shot = std::nullopt) {
@@ -415,19 +432,21 @@ struct Ride {
         if (shot)
             battle.Shoot(*shot);
         floor.Frames(WarmUpFrames);
-        std::vector<double> before = Settled(floor.Frames(BlockFrames + BlockLeadFrames));
-        Append(ride.FloorFrames, before);
+        const auto floorBlock = [&] { return Block::Of([&](int frames) { return floor.Frames(frames); }); };
+        Block before = floorBlock();
+        Append(ride.FloorFrames, before.Times);
         for (int block = 0; block < Blocks; ++block) {
-            const auto frames = Settled(battle.DrawnFrames(Enemies, BlockFrames + BlockLeadFrames));
+            const Block frames = Block::Of([&](int count) { return battle.DrawnFrames(Enemies, count); });
             const auto steps = battle.BareSteps(Enemies, BlockFrames);
-            const auto after = Settled(floor.Frames(BlockFrames + BlockLeadFrames));
-            const double floorFrame = (Median(before) + Median(after)) / 2;
-            ride.FrameRatios.push_back(Median(frames) / floorFrame);
-            ride.P99Ratios.push_back(Percentile99(frames) / floorFrame);
+            const Block after = floorBlock();
+            const double floorFrame = (Median(before.Times) + Median(after.Times)) / 2;
+            ride.FrameRatios.push_back(Median(frames.Times) / floorFrame);
+            ride.P99Ratios.push_back(Percentile99(frames.Times) / floorFrame);
             ride.StepRatios.push_back(Median(steps.Wall) / floorFrame);
-            Append(ride.Frames, frames);
+            ride.WorkRatios.push_back(frames.Work * 2 / (before.Work + after.Work));
+            Append(ride.Frames, frames.Times);
             Append(ride.Steps, steps.Processor);
-            Append(ride.FloorFrames, after);
+            Append(ride.FloorFrames, after.Times);
             before = after;
         }
         battle.WarmUp(ManyEnemies);
@@ -490,6 +509,7 @@ void RunBench(const Options& given, const std::optional<std::filesystem::path>& 
                                     {"frame_ratio", Round(Median(again.FrameRatios))},
                                     {"p99_ratio", Round(Median(again.P99Ratios))},
                                     {"step_ratio", Round(Median(again.StepRatios))},
+                                    {"frame_work_ratio", Round(Median(again.WorkRatios))},
                                     {"nodes_made_in_rerun", nodesMade},
                                     {"rss_mb_after_battle_1", battles.FirstMegabytes},
                                     {"rss_mb_after_battle_50", battles.LastMegabytes},
