@@ -58,7 +58,10 @@ sleep 25
 
 # Minimised, by a window manager as a desktop would. The game says when it sees that, and without it the processor
 # time below would be that of a game still playing.
-command -v openbox >/dev/null || { echo "measure-window: openbox is not installed, and nothing else here minimises a window" >&2; exit 1; }
+if ! command -v openbox >/dev/null; then
+    echo "measure-window: openbox is not installed, and nothing else here minimises a window" >&2
+    exit 1
+fi
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 2
