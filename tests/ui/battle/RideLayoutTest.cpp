@@ -68,15 +68,11 @@ struct TrainLength {
 struct RideLayoutTest : MainScene {
     Train& TheTrain() { return *Ui().Game->Train(); }
 
-    void EnterRide(const TrainLength& train) {
-        if (Game) {
-            Game->Quit();
-            Game.reset();
-        }
-        EnterDepot(UnarmedRecord(train.Locomotive, train.Cars));
+    /// From the depot by the roadmap into the current level.
+    void SetOff() {
         Tap("RoadmapButton");
         Wait(1);
-        // The unarmed train is advised to arm first; the rider goes on all the same.
+        // A train short of guns is advised to arm first; the rider goes on all the same.
         if (Pressable("HelpEquipOk")) {
             Tap("HelpEquipOk");
             Wait(1);
@@ -84,6 +80,15 @@ struct RideLayoutTest : MainScene {
             Wait(1);
         }
         Tap("PlayButton");
+    }
+
+    void EnterRide(const TrainLength& train) {
+        if (Game) {
+            Game->Quit();
+            Game.reset();
+        }
+        EnterDepot(UnarmedRecord(train.Locomotive, train.Cars));
+        SetOff();
         Wait(3);
         // The view waits at the start for the train to come up to it, and follows it from then on, as raiders come.
         for (double waited = 0; !Ui().NCamera->Follow; waited += FrameSeconds, Frame())
@@ -231,15 +236,7 @@ TEST_F(RideLayoutTest, OnceTheBossIsBrokenTheViewRidesOnWithTheTrainUntilTheWinP
     // The boss hunter has come as far as the first boss, with the train upgraded as a player's would be by then.
     std::ifstream in(std::filesystem::path(CINDERLINE_TESTS_DIR) / "play/records/bosshunter.json");
     EnterDepot(std::string{std::istreambuf_iterator<char>(in), {}});
-    Tap("RoadmapButton");
-    Wait(1);
-    if (Pressable("HelpEquipOk")) {
-        Tap("HelpEquipOk");
-        Wait(1);
-        Tap("RoadmapButton");
-        Wait(1);
-    }
-    Tap("PlayButton");
+    SetOff();
     const Rect view = Rect::Around(Vec2{0}, ViewSize);
     const auto trainSeen = [&] {
         Rect seen;
