@@ -58,21 +58,38 @@ Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelS
 void Painter::Begin() {
     _letterbox = Letterbox(_target.PixelSize());
     _clips.assign(1, _letterbox.ToPixels(ViewRect));
-    _pendingCount = 0;
+    ClearPending();
     _drawn = {};
     _target.Clear(Black);
 }
 
 void Painter::Flush() {
-    for (std::size_t index = 0; index < _pendingCount; ++index) {
-        Pending& batch = _pending[index];
-        _target.Draw({batch.Source, batch.Mode, _clips.back(), batch.Vertices, batch.Indices});
+    for (const Pending& batch : _pending) {
+        _batchVertices.clear();
+        _batchIndices.clear();
+        for (std::size_t index = batch.FirstShape;; index = _shapes[index].Next) {
+            const Shape& shape = _shapes[index];
+            const int base = int(_batchVertices.size());
+            for (std::size_t at = shape.FirstIndex; at < shape.FirstIndex + shape.IndexCount; ++at)
+                _batchIndices.push_back(base + _indices[at]);
+            const std::size_t end = index + 1 < _shapes.size() ? _shapes[index + 1].FirstVertex : _vertices.size();
+            _batchVertices.insert(_batchVertices.end(), _vertices.begin() + std::ptrdiff_t(shape.FirstVertex),
+                                  _vertices.begin() + std::ptrdiff_t(end));
+            if (index == batch.LastShape)
+                break;
+        }
+        _target.Draw({batch.Source, batch.Mode, _clips.back(), _batchVertices, _batchIndices});
         ++_drawn.Batches;
-        _drawn.Triangles += int(batch.Indices.size() / 3);
-        batch.Vertices.clear();
-        batch.Indices.clear();
+        _drawn.Triangles += int(_batchIndices.size() / 3);
     }
-    _pendingCount = 0;
+    ClearPending();
+}
+
+void Painter::ClearPending() {
+    _pending.clear();
+    _shapes.clear();
+    _vertices.clear();
+    _indices.clear();
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
@@ -115,7 +132,7 @@ void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
 
 void Painter::FillView(Color color) {
     const bool coversTarget = _clips.size() == 1 && _clips.front() == Rect{{}, _target.PixelSize()};
-    if (coversTarget && color.A >= 1 && _pendingCount == 0 && _drawn.Batches == 0)
+    if (coversTarget && color.A >= 1 && _pending.empty() && _drawn.Batches == 0)
         _target.Clear(ToPixel(color));
     else
         FillRect(ViewRect, {}, color);
@@ -149,7 +166,7 @@ void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::
                   std::span<const int> indices) {
     const Rect reach{bounds.Min - OverlapMargin, bounds.Max + OverlapMargin};
     Pending* into = nullptr;
-    for (std::size_t index = _pendingCount; index-- > 0 && _pendingCount - index <= MostBatchesPassed;) {
+    for (std::size_t index = _pending.size(); index-- > 0 && _pending.size() - index <= MostBatchesPassed;) {
         Pending& batch = _pending[index];
         if (batch.Source == texture && batch.Mode == blend) {
             into = &batch;
@@ -158,20 +175,17 @@ void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::
         if (batch.Bounds.Overlaps(reach))
             break;
     }
+    const std::size_t shape = _shapes.size();
+    _shapes.push_back({_vertices.size(), _indices.size(), indices.size(), 0});
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
     if (!into) {
-        if (_pendingCount == _pending.size())
-            _pending.emplace_back();
-        into = &_pending[_pendingCount++];
-        into->Source = texture;
-        into->Mode = blend;
-        into->Bounds = bounds;
-        into->Vertices.clear();
-        into->Indices.clear();
+        _pending.push_back({texture, blend, bounds, shape, shape});
+        return;
     }
+    _shapes[into->LastShape].Next = shape;
+    into->LastShape = shape;
     into->Bounds = {glm::min(into->Bounds.Min, bounds.Min), glm::max(into->Bounds.Max, bounds.Max)};
-    for (const int index : indices)
-        into->Indices.push_back(int(into->Vertices.size()) + index);
-    into->Vertices.insert(into->Vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Painter::PushClip(const Rect& rect) {

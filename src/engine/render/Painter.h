@@ -60,25 +60,38 @@ public:
 
 private:
     void DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
+    void ClearPending();
     void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
 
-    /// Triangles waiting to be sent, and the pixels they may touch.
+    /// Triangles waiting to be sent, and the pixels they may touch. Its shapes are a chain through `_shapes`.
     struct Pending {
         const Texture* Source = nullptr;
         Blend Mode = Blend::Alpha;
         Rect Bounds;
-        std::vector<Batch::Vertex> Vertices;
-        std::vector<int> Indices;
+        std::size_t FirstShape = 0;
+        std::size_t LastShape = 0;
+    };
+    /// A mesh's place in the frame's vertices and indices, which are its own.
+    struct Shape {
+        std::size_t FirstVertex = 0;
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+        std::size_t Next = 0;
     };
 
     DrawTarget& _target;
     Letterbox _letterbox;
     /// In pixels; the first is the view itself.
     std::vector<Rect> _clips;
-    /// The first `_pendingCount` are in use; the rest keep their memory for the next frame.
+    /// All the waiting shapes share these, so that the memory held is that of the busiest frame and not more.
     std::vector<Pending> _pending;
-    std::size_t _pendingCount = 0;
+    std::vector<Shape> _shapes;
+    std::vector<Batch::Vertex> _vertices;
+    std::vector<int> _indices;
+    /// One batch's shapes gathered for the target.
+    std::vector<Batch::Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
     std::vector<Batch::Vertex> _mesh;
     Statistics _drawn;
 };
