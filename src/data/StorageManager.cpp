@@ -227,11 +227,6 @@ void StorageManager::LoadDebugSettings() {
     SetDebugSettings(Provided<Preferences>().GetInt(DebugKey));
 }
 
-bool StorageManager::SaveDebugSettings() {
-    Provided<Preferences>().SetInt(DebugKey, state.DebugSettings);
-    return Provided<Preferences>().Commit();
-}
-
 void StorageManager::LoadItems() {
     state.Ids = {};
     for (const ItemPtr& item : Player().Items)
@@ -250,6 +245,9 @@ bool StorageManager::SaveItem(const ItemPtr& item) {
 void StorageManager::ResetItems() {
     Player().Items.clear();
     LoadItems();
+    // The ids start again, so an id left in a slot would mount whatever item takes it next.
+    Player().Train.clear();
+    Player().Abilities = {};
     SaveTrainPartId(0, Item::EmptyId);
 }
 
@@ -327,11 +325,11 @@ LevelPtr StorageManager::GetLevel(int index) {
 
 const OfferData* StorageManager::GetCurrentOffer() {
     const LocalTime now = LocalNow();
-    const OfferData* first = First(LoadManager::OffersData(), [&](const OfferData& offer) {
+    // A bought offer makes way for the next one.
+    return First(LoadManager::OffersData(), [&](const OfferData& offer) {
         const bool isOpen = offer.noTimer || (offer.fromDate.dateTime <= now && now <= offer.toDate.dateTime);
-        return isOpen && offer.fromPlayerLevel <= Player().Level();
+        return isOpen && offer.fromPlayerLevel <= Player().Level() && Player().HasOffer(offer.dataId);
     });
-    return first && Player().HasOffer(first->dataId) ? first : nullptr;
 }
 
 bool StorageManager::CheckOfferPopup() {
@@ -348,10 +346,10 @@ bool StorageManager::CheckOfferPopup() {
 
 const BonusData* StorageManager::GetBonus(BonusType type) {
     const int level = Player().Level();
-    const BonusData* first = First(LoadManager::BonusesData(), [&](const BonusData& bonus) {
-        return bonus.type == type && bonus.fromPlayerLevel <= level && level <= bonus.toPlayerLevel;
+    return First(LoadManager::BonusesData(), [&](const BonusData& bonus) {
+        return bonus.type == type && bonus.fromPlayerLevel <= level && level <= bonus.toPlayerLevel &&
+               !Player().HasBonus(bonus.dataId);
     });
-    return first && !Player().HasBonus(first->dataId) ? first : nullptr;
 }
 
 } // namespace cinderline

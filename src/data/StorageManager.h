@@ -35,7 +35,6 @@ public:
     static int DebugSettings();
     static void SetDebugSettings(int bits);
     static void LoadDebugSettings();
-    static bool SaveDebugSettings();
 
     /// Takes note of the item ids in use.
     static void LoadItems();

@@ -294,11 +294,13 @@ void Game::OnPurchaseConsumable(const PurchasedProduct& product, const std::stri
 
 void Game::OnPurchaseRefused(const PurchaseRequest& request, PurchaseRefusal refusal) {
     const bool canceled = refusal == PurchaseRefusal::Canceled;
-    const OfferData* offer = HardPackOf(request.ProductId) ? nullptr : OfferOf(request.ProductId);
+    const HardPackData* pack = HardPackOf(request.ProductId);
+    const OfferData* offer = pack ? nullptr : OfferOf(request.ProductId);
     CelvoManager::Instance().SendItemBoughtForMoney(
         request.ProductId, request.TransactionUid, "", "", -1,
-        offer ? PurchaseCategoryType::Offer : PurchaseCategoryType::CurrencyPack, DataIdOf(offer),
-        canceled ? PurchaseStepType::UserCanceled : PurchaseStepType::Failed, request.PriceUsd);
+        offer ? PurchaseCategoryType::Offer : PurchaseCategoryType::CurrencyPack,
+        offer ? offer->dataId : DataIdOf(pack), canceled ? PurchaseStepType::UserCanceled : PurchaseStepType::Failed,
+        request.PriceUsd);
     if (offer)
         CelvoManager::Instance().SendOfferState(offer->dataId, StorageManager::Player().GetOffer(offer->dataId).Uid,
                                                 OfferEventType::PurchaseFail, offer->type, -1, false);
@@ -351,7 +353,7 @@ void Game::UpdateCurrency(int count, CurrencyType type) {
 }
 
 void Game::UpdateCurrency(CurrencyType type) {
-    Controller->SetCurrency(static_cast<float>(StorageManager::Player().GetCurrency(type)), type);
+    Controller->SetCurrency(StorageManager::Player().GetCurrency(type), type);
 }
 
 } // namespace cinderline

@@ -243,7 +243,6 @@ void Game::LeaveGame() {
         _battleEndSent = true;
         CelvoManager::Instance().SendBattleEnd(_battleUid, true, GetBattleStats());
     }
-    _battleTimeShift = false;
     ResetGame();
 }
 

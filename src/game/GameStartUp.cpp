@@ -153,6 +153,7 @@ void Game::ClearWorld() {
 }
 
 void Game::ResetGame() {
+    EndTimeShift();
     OnPause(false);
     Controller->SetIsInput(false);
     StartRoutine(ResetCoroutine());

@@ -56,7 +56,6 @@ public:
     void OnSkipTutorialPopupResult(bool result);
     void SkipTutorial();
 
-    int Step() const { return _step; }
     int ShowedStep() const { return _showedStep; }
 
     void Describe(Fields& fields) override;

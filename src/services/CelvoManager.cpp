@@ -17,6 +17,7 @@ constexpr const char* PlatformName = "android";
 constexpr RealSeconds CheckInterval{1};
 constexpr RealSeconds IdleCheckInterval{3};
 constexpr RealSeconds ResumeSettleTime{0.5F};
+constexpr float LongestRetryWait = 60;
 /// After longer than this in the background the backend has dropped the session.
 constexpr std::chrono::seconds SessionLifetime{1500};
 
@@ -107,11 +108,18 @@ Routine CelvoManager::InitCelvo() {
 
     if (_inited && !_logined) {
         co_await DisposeCelvo();
+        StartRoutine(RetryLater());
         co_return;
     }
     LogMessage("init done");
     if (std::exchange(_firstInit, false))
         SendLoadingStep(LoadingStep::CelvoConnect, _inited, _loadTime);
+}
+
+Routine CelvoManager::RetryLater() {
+    co_await RealSeconds{_retryWait};
+    _retryWait = std::min(_retryWait * 2, LongestRetryWait);
+    _needReconnect = true;
 }
 
 Routine CelvoManager::OpenEnvironment() {
@@ -154,6 +162,8 @@ void CelvoManager::MarkSignedIn() {
     if (_sdk->State() != BackendState::Online) {
         _connected = false;
         _logined = false;
+    } else {
+        _retryWait = FirstRetryWait;
     }
 }
 

@@ -60,6 +60,8 @@ private:
     Routine OpenEnvironment();
     Routine SignInCelvo();
     Routine Resume();
+    /// Lets the connection routine try again once the wait is over.
+    Routine RetryLater();
     Routine DisposeCelvo();
     std::future<void> BeginDispose();
     void EndDispose(std::future<void> disposal);
@@ -72,6 +74,9 @@ private:
     std::optional<std::string> _kernelSessionUid;
     std::optional<DateTime> _lastPausedTime;
     double _loadTime = 0;
+    /// After a failed sign-in the client is given up, and a new one tried after a wait that doubles with each failure.
+    static constexpr float FirstRetryWait = 2;
+    float _retryWait = FirstRetryWait;
     bool _firstInit = true;
     bool _internetConnected = false;
     bool _needReconnect = true;

@@ -38,7 +38,8 @@ Routine Fetch(std::string url, std::optional<std::string>& answer) {
     co_await Finished(request);
     try {
         answer = request.get();
-    } catch (const WebRequestError& error) {
+    } catch (const std::exception& error) {
+        // A lost answer fails otherwise than a refused one, and leaves the address just as unknown.
         LogMessage(fmt::format("request failed: {}", error.what()));
     }
 }

@@ -260,7 +260,9 @@ void UIController::ShowRoadmap() {
 }
 
 void UIController::ShowLevel(int level) {
-    EnterGlobalState(GlobalWindowState::Battle);
+    // The first tutorial battle shows its level a second time, for its first hint.
+    if (_globalWindowState != GlobalWindowState::Battle)
+        EnterGlobalState(GlobalWindowState::Battle);
     _depotState = DepotState::Level;
     TopPanel->SetState(DepotState::Level, level);
     LoadingScreen->SetEnabled(false);
@@ -332,8 +334,8 @@ void UIController::UpdateCurrencies() {
         TopPanel->SetCurrency(player.GetCurrency(type), type);
 }
 
-void UIController::SetCurrency(float value, CurrencyType type) {
-    TopPanel->SetCurrency(static_cast<int>(value), type);
+void UIController::SetCurrency(int value, CurrencyType type) {
+    TopPanel->SetCurrency(value, type);
 }
 
 void UIController::ReInit() {

@@ -28,6 +28,7 @@ class UIOfferPopup;
 class UILevelScreen;
 class UILoadingScreen;
 class UIPopup;
+class UIPopupFrame;
 class UIRoadmapScreen;
 class UIStorePopup;
 class UITopPanel;
@@ -102,7 +103,7 @@ public:
     Routine FadeOut();
     void ShowTimeShift(bool value);
     void UpdateCurrencies();
-    void SetCurrency(float value, CurrencyType type);
+    void SetCurrency(int value, CurrencyType type);
     void ReInit();
 
     // Forwarded to the panels that show them.
@@ -201,7 +202,7 @@ private:
     // UIControllerPopups.cpp
     /// A timed popup reports how long it stayed up when it is answered.
     void OpenPopup(bool timed);
-    void AnswerPopup(UIPopup& popup, std::optional<WindowType> timedAs = {}, bool playHideSound = true);
+    void AnswerPopup(UIPopupFrame& popup, std::optional<WindowType> timedAs = {}, bool playHideSound = true);
     void RunPopupFunc();
     void OnMessagePopupResult(bool result);
     void OnResetPopupResult(bool result);

@@ -182,6 +182,9 @@ Carriage* UIController::NearestCarriage(Vec2 position) const {
     Carriage* nearest = nullptr;
     float nearestDistance = 0;
     for (const auto& carriage : _carriages) {
+        // A wreck takes no repair or shield, so the ability goes to the nearest carriage that still stands.
+        if (carriage->IsBroken())
+            continue;
         const float distance = glm::distance(position, carriage->GetNode().Position());
         if (!nearest || distance < nearestDistance) {
             nearest = carriage.Get();

@@ -23,7 +23,7 @@ void UIController::OpenPopup(bool timed) {
         _showWindowTime = RealTime();
 }
 
-void UIController::AnswerPopup(UIPopup& popup, std::optional<WindowType> timedAs, bool playHideSound) {
+void UIController::AnswerPopup(UIPopupFrame& popup, std::optional<WindowType> timedAs, bool playHideSound) {
     SetIsInput(true);
     popup.SetEnabled(false);
     if (playHideSound) {

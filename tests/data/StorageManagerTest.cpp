@@ -1,5 +1,6 @@
 #include "data/StorageManager.h"
 
+#include "data/LoadManager.h"
 #include "data/SmallContent.h"
 #include "data/records/BonusData.h"
 #include "data/records/OfferData.h"
@@ -143,7 +144,7 @@ TEST_F(StorageManagerTest, UnusableItemsLeaveTheirSlotsEmptyButStayInTheGame) {
     EXPECT_EQ(Me().GetCurrency(CurrencyType::Soft), 900);
 }
 
-TEST_F(StorageManagerTest, OnlyTheFirstOpenOfferIsConsidered) {
+TEST_F(StorageManagerTest, TheFirstOpenOfferNotYetBoughtIsOffered) {
     Add("Offers/A", R"({"enabled": true, "fromDate": "05/01/2027 12:00:00", "toDate": "05/01/2027 13:00:00"})");
     Add("Offers/B", R"({"enabled": true, "noTimer": true, "fromPlayerLevel": 1})");
     Launch();
@@ -151,11 +152,12 @@ TEST_F(StorageManagerTest, OnlyTheFirstOpenOfferIsConsidered) {
     Game.Time.Advance(3600);
     EXPECT_EQ(DataIdOf(StorageManager::GetCurrentOffer()), "A");
     Me().CompleteOffer("A");
+    EXPECT_EQ(StorageManager::GetCurrentOffer(), nullptr) << "B is for a higher level";
     Me().SetLevel(1);
-    EXPECT_EQ(StorageManager::GetCurrentOffer(), nullptr);
+    EXPECT_EQ(DataIdOf(StorageManager::GetCurrentOffer()), "B");
     Game.Time.Advance(1);
     EXPECT_EQ(DataIdOf(StorageManager::GetCurrentOffer()), "B");
-    Me().SetLevel(0);
+    Me().CompleteOffer("B");
     EXPECT_EQ(StorageManager::GetCurrentOffer(), nullptr);
 }
 
@@ -169,15 +171,40 @@ TEST_F(StorageManagerTest, TheOfferPopupOpensOnceADayAndOnceAtEachEvenLevel) {
     EXPECT_TRUE(StorageManager::CheckOfferPopup());
 }
 
-TEST_F(StorageManagerTest, ABonusIsGivenOnceWithinItsLevels) {
+TEST_F(StorageManagerTest, ABonusIsGivenOnceWithinItsLevelsAndThenTheNextOneIs) {
     Add("Bonus/Coal", R"({"enabled": true, "fromPlayerLevel": 3, "toPlayerLevel": 5, "currencyRewards": [{}]})");
+    Add("Bonus/Coke", R"({"enabled": true, "fromPlayerLevel": 4, "toPlayerLevel": 9, "currencyRewards": [{}]})");
     Launch();
-    for (const int level : {2, 3, 6, 5}) {
+    for (const auto& [level, given] : {std::pair{2, ""}, {3, "Coal"}, {6, "Coke"}, {5, "Coal"}}) {
         Me().SetLevel(level);
-        EXPECT_EQ(StorageManager::GetBonus(BonusType::OutOfFuel) != nullptr, level == 3 || level == 5) << level;
+        EXPECT_EQ(DataIdOf(StorageManager::GetBonus(BonusType::OutOfFuel)), given) << level;
     }
     Me().CompleteBonus("Coal");
+    EXPECT_EQ(DataIdOf(StorageManager::GetBonus(BonusType::OutOfFuel)), "Coke");
+    Me().CompleteBonus("Coke");
     EXPECT_EQ(StorageManager::GetBonus(BonusType::OutOfFuel), nullptr);
+}
+
+TEST_F(StorageManagerTest, ASkippedTutorialLeavesNoOldIdInAnySlot) {
+    Launch(R"({"Player":{"Abilities":{"0":4000,"2":4001},
+        "Items":[{"Id":1000,"Type":1000,"DataId":"Engine"}, {"Id":2000,"Type":2000,"DataId":"Wagon"},
+                 {"Id":2001,"Type":2000,"DataId":"Wagon"}, {"Id":3000,"Type":3000,"DataId":"Gun"},
+                 {"Id":3001,"Type":3000,"DataId":"Gun"}, {"Id":3002,"Type":3000,"DataId":"Gun"},
+                 {"Id":4000,"Type":4000,"DataId":"Mend"}, {"Id":4001,"Type":4000,"DataId":"Mend"}],
+        "Train":[{"Id":1000,"Weapons":{"0":3000,"3":3002}}, {"Id":2000,"Weapons":{"0":3001}}, {"Id":2001}]}})");
+    StorageManager::ResetItems();
+    Me().SetTutorialStep(Player::TutorialDone);
+    EXPECT_EQ(StorageManager::LoadTrainPartId(0), 1000);
+    EXPECT_EQ(StorageManager::LoadTrainPartId(1), 2000);
+    // The start train has two parts, two guns and one ability: the next of each takes an id that the old train had.
+    for (const auto& [type, dataId] : {std::pair{ItemType::Carriage, "Wagon"},
+                                       {ItemType::Weapon, "Gun"},
+                                       {ItemType::Weapon, "Gun"},
+                                       {ItemType::Ability, "Mend"}})
+        ASSERT_TRUE(StorageManager::SaveItem(MakeItem(type, *LoadManager::GetItemData(dataId))));
+    EXPECT_EQ(StorageManager::LoadTrainPartId(2), Item::EmptyId);
+    EXPECT_THAT(Ids(StorageManager::LoadWeapons(0, 4)), ElementsAre(-1, 3000, -1, -1));
+    EXPECT_THAT(Ids(StorageManager::LoadAbilities(3)), ElementsAre(-1, 4000, -1));
 }
 
 } // namespace

@@ -241,6 +241,9 @@ TEST_F(Economy, ACanceledOrFailedPurchaseGrantsNothingAndTheGameGoesOn) {
     for (const auto& event : run.Events("ItemBoughtForMoney"))
         steps.push_back(event["standartContexts"]["purchaseStep"]);
     EXPECT_THAT(steps, ElementsAre("Start", "UserCanceled", "Start", "Failed"));
+    for (const auto& event : run.Events("ItemBoughtForMoney"))
+        EXPECT_EQ(event["standartContexts"].value("purchaseName", ""), "GemPouch")
+            << event["standartContexts"]["purchaseStep"];
     EXPECT_THAT(Sent(run).Lines, IsEmpty());
     EXPECT_FLOAT_EQ(ThePlayer().TotalPurchasesAmount, 0);
 

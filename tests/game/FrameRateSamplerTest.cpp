@@ -27,8 +27,18 @@ TEST_P(FrameRate, IsTheMeanOfTheSecondsSampled) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRate, testing::Values(20.0, 60.0, 144.0));
 
+TEST(FrameRateSampler, ASecondCountsOnlyOnceItIsOver) {
+    FrameRateSampler sampler;
+    sampler.Add(1.0 / 32);
+    EXPECT_EQ(sampler.averageFps, 32) << "the first frame ends the first interval";
+    for (int frame = 1; frame < 64; ++frame)
+        sampler.Add(1.0 / 64);
+    EXPECT_EQ(sampler.averageFps, 32) << "a second that is not over yet";
+    sampler.Add(1.0 / 64);
+    EXPECT_EQ(sampler.averageFps, 48);
+}
+
 TEST(FrameRateSampler, TellsNothingUntilTheFirstIntervalEnds) {
-    EXPECT_EQ(FrameRateSampler{}.averageFps, 0);
     FrameRateSampler stalled;
     stalled.Add(0);
     EXPECT_EQ(stalled.averageFps, 0);

@@ -281,6 +281,33 @@ TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
     ASSERT_TRUE(run.RunUntil([&] { return run.GetScene().Time().Scale == Game::TimeScale; }, 60));
 }
 
+TEST(GameLevel, AResetEndsTheTimeShift) {
+    GameRun run(Veteran());
+    run.ToDepot();
+    StartLevel(run);
+    Game& game = run.TheGame();
+    game.SetTimeShift();
+    // As closing the error popup, skipping the tutorial or leaving through the menu do.
+    game.ResetGame();
+    ASSERT_TRUE(run.RunUntil([&] { return game.LevelIndex() == Game::DepotLoaded; }, 10));
+    run.Run(GameRun::FadeSeconds);
+    EXPECT_EQ(run.GetScene().Time().Scale, Game::TimeScale);
+    StartLevel(run);
+    EXPECT_EQ(run.GetScene().Time().Scale, Game::TimeScale) << "nor does the next battle start shifted";
+}
+
+TEST(GameLevel, TheFirstTutorialBattleIsOneScreenChange) {
+    GameRun run;
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().AllLoaded(); }));
+    run.TheGame().LoadGame();
+    ASSERT_TRUE(run.RunUntil([&] { return run.TheGame().IsLevelLoaded(); }, 60));
+    run.Run(4); // Past the fade, when its first hint shows the level again.
+    std::vector<std::string> left;
+    for (const auto& event : run.Events("ScreenChange"))
+        left.push_back(event["standartContexts"]["screenName"]);
+    EXPECT_THAT(left, testing::ElementsAre("Loading")) << "the battle has not been left";
+}
+
 TEST(GameLevel, TheLevelMusicPlaysOnFromWhereALeftBattleStoppedIt) {
     GameRun run(Veteran());
     run.ToDepot();

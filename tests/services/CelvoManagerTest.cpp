@@ -81,21 +81,37 @@ TEST_F(CelvoManagerTest, TellsHowTheConnectionWentAndLogsOnlyTheSessionsName) {
     EXPECT_FALSE(Logged(LoopbackBackend::Secret));
 }
 
-TEST_F(CelvoManagerTest, AfterARefusedSignInOnlyAComebackFromTheBackgroundReconnects) {
+TEST_F(CelvoManagerTest, AfterAFailedSignInItTriesAgainEverLaterAndThenDeliversWhatWaitedInOrder) {
     Server.RefusesSignIn = true;
     CelvoManager& telemetry = Start();
+    Skip(1, 2);
     telemetry.Initialize();
-    ASSERT_TRUE(StepUntil([&] { return Logged("sign in error: 403 :: device is banned"); }));
-    ASSERT_TRUE(StepUntil([&] { return Logged("dispose"); }));
-    Server.RefusesSignIn = false;
-    Skip(1, 1);
-    Game.Run(5);
-    EXPECT_THAT(SkipsReceived(), IsEmpty());
+    const auto refusals = [&] {
+        return std::ranges::count_if(Game.Logged, [](const LogEntry& entry) {
+            return entry.Message.find("sign in error: 403 :: device is banned") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(StepUntil([&] { return refusals() == 1; }));
+    EXPECT_TRUE(Logged("dispose"));
 
-    Game.World.SetAppPaused(true);
-    Game.World.SetAppPaused(false);
-    ASSERT_TRUE(StepUntil([&] { return SkipsReceived().size() == 1; }));
-    EXPECT_TRUE(Logged("reinit after disconnect in background"));
+    // Without a trip to the background.
+    std::vector<double> waits;
+    for (int tries = 2; tries <= 4; ++tries) {
+        int frames = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            ++frames;
+            return refusals() == tries;
+        }));
+        waits.push_back(frames / static_cast<double>(Game.Fps));
+    }
+    EXPECT_LT(waits[0], waits[1]);
+    EXPECT_LT(waits[1], waits[2]);
+
+    Skip(3, 3);
+    Server.RefusesSignIn = false;
+    ASSERT_TRUE(StepUntil([&] { return SkipsReceived().size() == 3; }));
+    EXPECT_THAT(SkipsReceived(), ElementsAre(1, 2, 3));
+    EXPECT_FALSE(Logged("reinit after disconnect in background"));
 }
 
 TEST_F(CelvoManagerTest, OnlyALongStayInTheBackgroundEndsTheSession) {

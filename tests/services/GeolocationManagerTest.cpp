@@ -28,6 +28,11 @@ private:
     Provide<DebugPanel> _panel{Panel};
 };
 
+/// Web requests whose answers are lost: each promise is dropped before it is kept.
+struct DroppedRequests final : WebRequests {
+    std::future<std::string> Get(std::string) override { return std::promise<std::string>().get_future(); }
+};
+
 /// An address echo and a look-up service on loopback.
 struct GeolocationManagerTest : Test {
     static std::unique_ptr<httplib::Server> Services() {
@@ -77,6 +82,14 @@ TEST_F(GeolocationManagerTest, WithoutAPlaceOrAnAnswerItTellsOnlyTheLanguage) {
     EXPECT_EQ(info.ip, std::nullopt);
     EXPECT_EQ(info.latitude, std::nullopt);
     EXPECT_EQ(info.longitude, std::nullopt);
+}
+
+TEST_F(GeolocationManagerTest, AnAnswerLostOnTheWayLeavesTheAddressEmptyAndGoesOn) {
+    DroppedRequests dropped;
+    const Provide<WebRequests> providedWeb(dropped);
+    const GeoInfo info = Collect(std::nullopt);
+    EXPECT_EQ(info.ip, std::nullopt);
+    EXPECT_TRUE(Logged("request failed"));
 }
 
 TEST_F(GeolocationManagerTest, ALookUpFillsWhatItsAnswerHas) {

@@ -57,10 +57,16 @@ TEST_F(SoundManagerTest, TheSwitchesFollowTheSavedSettingsAndLeaveTheNotificatio
     StorageManager::Settings().SetGame(5);
     Sound().LoadSettings();
     EXPECT_FALSE(Sound().GetBus("sound")->Muted);
+    // What the bus was when the click started.
+    std::optional<bool> mutedAtClick;
+    const EngineLog::Subscription spy{[&](const LogEntry& entry) {
+        if (entry.Message.find("play: ui/settings_click") != std::string::npos)
+            mutedAtClick = Sound().GetBus("sound")->Muted;
+    }};
     Sound().SetMuteSound(true);
     EXPECT_EQ(StorageManager::Settings().Game(), 7);
     EXPECT_TRUE(Sound().GetBus("sound")->Muted);
-    EXPECT_TRUE(Sound().SettingsClickEmitter->IsPlaying()) << "the click is played before the bus goes quiet";
+    EXPECT_EQ(mutedAtClick, false) << "the click is played before the bus goes quiet";
 }
 
 TEST_F(SoundManagerTest, MusicStartsWhereItWasAndStopAllSilencesTheJingles) {

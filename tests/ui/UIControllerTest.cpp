@@ -1,4 +1,6 @@
+#include "data/LoadManager.h"
 #include "data/StorageManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
@@ -8,6 +10,7 @@
 #include "ui/MainScene.h"
 #include "ui/battle/AbilityDrop.h"
 #include "ui/battle/UIAbilitiesPanel.h"
+#include "ui/battle/UICarriage.h"
 #include "ui/battle/UICarriagesPanel.h"
 #include "ui/controls/ToggleV2.h"
 #include "ui/level/UILevelScreen.h"
@@ -16,12 +19,15 @@
 #include "ui/top/UICurrencyPanel.h"
 #include "ui/top/UIMenuPanel.h"
 #include "ui/top/UITopPanel.h"
+#include "ui/widgets/UIProgressBar.h"
 #include "world/DamageSlot.h"
 #include "world/enemies/Enemy.h"
 #include "world/scenery/FollowCamera.h"
 #include "world/train/Train.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace cinderline {
 namespace {
@@ -345,6 +351,82 @@ TEST_F(UIControllerTest, ATapOnARaidersWeakSpotAppliesACarriageAbilityAsATapOnTh
     Frame();
     EXPECT_FALSE(Shown("CenterAbilityRect"));
     EXPECT_TRUE(slots[1]->Locked());
+}
+
+TEST_F(UIControllerTest, ATapOnARaiderMendsTheNearestCarriageThatStillStands) {
+    EnterLevel();
+    Train& train = *Ui().Game->Train();
+    Carriage& wagon = *train.Carriages().at(1);
+    wagon.DoDamage(DamageType::Base, WeaponType::None, wagon.MaxArmor() * 2.f, false, nullptr);
+    ASSERT_TRUE(wagon.IsBroken());
+    train.DoDamage(DamageType::Base, WeaponType::None, 100, false, nullptr);
+    const float armor = train.Armor();
+
+    // A raider on the road beside the broken wagon, far nearer to it than to the locomotive.
+    Enemy& raider = *LoadManager::GetEnemy("Buggy");
+    LoadManager::Get(raider, MakeItem(ItemType::Enemy, *LoadManager::GetItemData("Buggy")), nullptr,
+                     *train.GetNode().Parent());
+    raider.GetNode().SetPosition(wagon.GetNode().Position() + Vec2{0, -250});
+    Frame();
+    const Collider& body = raider.Visual->GetNode().Require<Collider>();
+    const Vec2 at = Ui().NCamera->Cam->WorldToScreen(body.GetNode().Position() + body.Offset);
+
+    const auto& slots = Ui().LevelScreen->AbilitiesPanel->Abilities;
+    Tap(slots[1]->GetNode().Name());
+    TapAt(at);
+    Frame();
+    EXPECT_GT(train.Armor(), armor) << "the repair went to the locomotive, not to the wreck";
+    EXPECT_TRUE(slots[1]->Locked());
+    raider.FreeObject();
+}
+
+TEST_F(UIControllerTest, ABrokenTrainShowsEveryCarriageBrokenThroughTheDefeat) {
+    EnterLevel();
+    Train& train = *Ui().Game->Train();
+    train.DoDamage(DamageType::Base, WeaponType::None, train.MaxArmor() * 2.f, false, nullptr);
+    Wait(1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Ui().TopPanel->CarriagesPanel->Carriages[i]->Broken()) << "part " << i;
+        EXPECT_EQ(Ui().TopPanel->CarriagesPanel->Carriages[i]->ProgressBar->Bar1->SizeDelta().x, 0) << "part " << i;
+    }
+}
+
+TEST_F(UIControllerTest, AnAimedDropSurvivesAPressThatTheWindowTookAway) {
+    EnterLevel();
+    UILevelScreen& screen = *Ui().LevelScreen;
+    const auto& slots = screen.AbilitiesPanel->Abilities;
+    Tap(slots[0]->GetNode().Name());
+    ASSERT_TRUE(screen.BottomAbilityRect->Enabled());
+
+    // Pressed on the road, then minimised; and dragged over it, then minimised.
+    Touch(InputEvent::Kind::Down, {300, -330});
+    Touch(InputEvent::Kind::Cancel, {300, -330});
+    Touch(InputEvent::Kind::Down, {-100, -300});
+    for (int i = 1; i <= 10; ++i)
+        Touch(InputEvent::Kind::Move, Vec2{-100, -300} + Vec2{25.f * static_cast<float>(i), 0});
+    Touch(InputEvent::Kind::Cancel, {150, -300});
+    Frame();
+    EXPECT_TRUE(screen.BottomAbilityRect->Enabled()) << "still aiming";
+    EXPECT_FALSE(slots[0]->Locked()) << "nothing was dropped";
+
+    TapAt({300, -330});
+    Frame();
+    EXPECT_TRUE(slots[0]->Locked());
+}
+
+TEST_F(UIControllerTest, TheTopBarShowsEveryBalanceToTheLastCoin) {
+    EnterDepot();
+    Player& player = StorageManager::Player();
+    const auto shown = [&](CurrencyType type) {
+        Ui().Game->UpdateCurrency(type);
+        Frame();
+        return (type == CurrencyType::Soft ? Ui().TopPanel->CurrencyPanel->Soft : Ui().TopPanel->CurrencyPanel->Hard)
+            ->PlainText();
+    };
+    player.SetCurrency(16'777'217, CurrencyType::Soft);
+    EXPECT_EQ(shown(CurrencyType::Soft), "16.777.217");
+    player.SetCurrency(std::numeric_limits<int>::max(), CurrencyType::Hard);
+    EXPECT_EQ(shown(CurrencyType::Hard), "2.147.483.647");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 namespace cinderline {
 namespace {
 
+using testing::_;
+using testing::Each;
 using testing::ElementsAre;
 
 struct CarriageTest : WorldStage {
@@ -123,6 +125,18 @@ TEST_F(CarriageTest, BurnLeavesThirtyPercentAndEveryFireWithoutItsMarker) {
     EXPECT_FALSE(Wagon().DamageSlots[0]->Visual->GetNode().IsActive());
 }
 
+TEST_F(CarriageTest, BurnNeverRaisesArmorNorStandsABrokenCarriageUp) {
+    Hit(train, 350);
+    Hit(Wagon(), 1000);
+    ASSERT_TRUE(Wagon().IsBroken());
+    train.BurnAll();
+    EXPECT_EQ(train.Armor(), 50);
+    EXPECT_THAT(Burning(train), Each(true));
+    EXPECT_TRUE(Wagon().IsBroken());
+    EXPECT_EQ(Wagon().Armor(), 0);
+    EXPECT_THAT(Burning(Wagon()), Each(false));
+}
+
 TEST_F(CarriageTest, TheTrainCannotBeLostInTheTutorialButBreaksWholeAfterIt) {
     int breaks = 0;
     train.OnBreak.Add([&] { ++breaks; });
@@ -148,14 +162,32 @@ TEST_F(CarriageTest, TheTrainCannotBeLostInTheTutorialButBreaksWholeAfterIt) {
 }
 
 TEST_F(CarriageTest, ChangingTheTrainKeepsItsListAndThePlayersPartsInStep) {
-    EXPECT_EQ(train.ChangeCarriage(0, 5), 0);
-    EXPECT_EQ(train.ChangeCarriage(2, 5), 0);
+    // The player owns the coupled wagon and a spare one.
+    const ItemPtr coupled = Wagon().GetItem();
+    ASSERT_TRUE(StorageManager::SaveItem(coupled));
+    StorageManager::SaveTrainPartId(1, coupled->Id);
+    const ItemPtr spare = ItemOf(ItemType::Carriage, "Gunwagon");
+    ASSERT_TRUE(StorageManager::SaveItem(spare));
+    const auto parts = [] {
+        std::vector<int> ids;
+        for (const TrainPart& part : StorageManager::Player().Train)
+            ids.push_back(part.Id);
+        return ids;
+    };
+
+    EXPECT_EQ(train.ChangeCarriage(0, spare->Id), 0) << "the locomotive is no carriage";
+    EXPECT_EQ(train.ChangeCarriage(2, spare->Id), 0) << "there is no third part";
     EXPECT_TRUE(train.UpdateConnectors(true)); // Pioneer pulls two carriages, so one more fits.
-    EXPECT_EQ(train.InsertCarriage(train, -1), 0);
-    const ItemPtr before = Wagon().GetItem();
+    EXPECT_EQ(train.InsertCarriage(train, spare->Id), 1);
+    EXPECT_THAT(parts(), ElementsAre(_, spare->Id, coupled->Id));
+    EXPECT_EQ(train.Carriages().at(1)->GetItem(), spare);
+    EXPECT_TRUE(spare->Used);
+
     EXPECT_EQ(train.ChangeCarriage(1, Item::EmptyId), 0);
-    EXPECT_EQ(train.Carriages().size(), 1u);
-    EXPECT_FALSE(before->Used);
+    EXPECT_EQ(train.Carriages().size(), 2u);
+    EXPECT_EQ(Wagon().GetItem(), coupled);
+    EXPECT_FALSE(spare->Used);
+    EXPECT_THAT(parts(), ElementsAre(_, coupled->Id));
 }
 
 TEST_F(CarriageTest, SpawnLinesGiveFliersAboveAndVehiclesBelowAndNothingElse) {

@@ -48,6 +48,8 @@ TEST_F(PoolTest, AReleasedRaiderStaysTwoSecondsOfGameTimeAndLongerInAPause) {
     buggy.FreeObject();
     EXPECT_EQ(buggy.GetItem(), nullptr) << "it is emptied at once";
     EXPECT_EQ(buggy.GetNode().Parent(), LoadManager::Parent());
+    // Where it was made, and stays for those seconds: far below any view, which the camera only moves along.
+    EXPECT_LT(buggy.GetNode().Position().y, -ViewSize.y);
     World.SetTimeScale(0);
     Run(5);
     EXPECT_TRUE(buggy.GetNode().IsActive());

@@ -59,7 +59,7 @@ std::optional<Vec2> PointedAt(const UITutorial& step) {
 /// Where the lines of the popups on the screen lie, with what they say.
 std::vector<std::pair<Rect, std::string>> PopupWords(Scene& scene) {
     std::vector<std::pair<Rect, std::string>> words;
-    for (const UIPopup* popup : ActiveInScene<UIPopup>(scene))
+    for (const UIPopupFrame* popup : ActiveInScene<UIPopupFrame>(scene))
         for (const Text* text : popup->GetNode().GetAllInChildren<Text>())
             if (text->GetNode().IsActiveInTree() && text->ShownColor().A > 0 && !text->PlainText().empty())
                 words.emplace_back(text->GetNode().ToWorld().Bounds(text->InkArea()), text->PlainText());
@@ -115,7 +115,7 @@ void RunTutorial(Driver& driver, const TutorialOptions& options) {
     /// The skip question is up.
     bool asked = false;
     while (StorageManager::Player().TutorialStep() < TutorialManager::Done) {
-        const int step = TutorialManager::Find() ? TutorialManager::Instance().Step() : -1;
+        const int step = TutorialManager::Find() ? TutorialManager::Instance().ShowedStep() : -1;
         if (step != lastStep) {
             lastStep = step;
             progressAt = driver.Elapsed();

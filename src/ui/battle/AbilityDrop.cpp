@@ -40,8 +40,9 @@ void AbilityDrop::OnPointerDown(const PointerEvent& pointer) {
         SetPointTo(pointer.Position);
 }
 
+// A press that the window took away, as when it was minimised, drops nothing.
 void AbilityDrop::OnPointerUp(const PointerEvent& pointer) {
-    if (!pointer.Dragging)
+    if (!pointer.Dragging && !pointer.Cancelled)
         Drag(Point->GetNode().Position());
 }
 
@@ -53,9 +54,10 @@ void AbilityDrop::OnDrag(const PointerEvent& pointer) {
     SetPointTo(pointer.Position);
 }
 
-void AbilityDrop::OnEndDrag(const PointerEvent&) {
+void AbilityDrop::OnEndDrag(const PointerEvent& pointer) {
     Point->CatchesPointer = true;
-    Drag(Point->GetNode().Position());
+    if (!pointer.Cancelled)
+        Drag(Point->GetNode().Position());
 }
 
 } // namespace cinderline

@@ -39,7 +39,8 @@ void UICarriagesPanel::SetCarriages(const std::vector<Handle<Carriage>>& carriag
 
 void UICarriagesPanel::SetStats(const Train& train) {
     for (std::size_t i = 0; i < train.Carriages().size(); ++i) {
-        const float percent = train.Carriages()[i]->ArmorPercent();
+        // A broken train breaks every carriage with it, whatever armor each had left.
+        const float percent = train.IsBroken() ? 0 : train.Carriages()[i]->ArmorPercent();
         Carriages.at(i)->SetArmor(static_cast<int>(percent));
         Carriages.at(i)->SetBroken(percent == 0);
     }

@@ -108,10 +108,10 @@ void UIItemV2::SetItem(int playerLevel, const ItemPtr& item) {
     else
         HidePrice();
 
-    if (Count && owned && item->FakeCount > 1) {
+    const bool stacked = owned && item->FakeCount > 1;
+    if (Count && stacked)
         Count->SetText(fmt::format("x{}", item->FakeCount));
-        Show(Count, true);
-    }
+    Show(Count, stacked);
 }
 
 void UIItemV2::ShowPrice(const CurrencyData& price) {

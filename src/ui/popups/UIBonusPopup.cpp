@@ -10,7 +10,7 @@ namespace cinderline {
 CINDERLINE_COMPONENT(UIBonusPopup);
 
 void UIBonusPopup::Describe(Fields& fields) {
-    UIPopup::Describe(fields);
+    UIPopupFrame::Describe(fields);
     fields.Required("Items", Items);
 }
 

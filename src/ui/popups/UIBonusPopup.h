@@ -7,7 +7,7 @@ namespace cinderline {
 struct BonusData;
 
 /// A gift that cannot be refused: closing it takes the gift too.
-class UIBonusPopup final : public UIPopup {
+class UIBonusPopup final : public UIPopupFrame {
 public:
     std::vector<Handle<Text>> Items;
     Event<const BonusData&> OnBonusSelected;

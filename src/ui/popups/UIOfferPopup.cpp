@@ -20,7 +20,7 @@ std::string OfferPriceText(float value, CurrencyType currency) {
 }
 
 void UIOfferPopup::Describe(Fields& fields) {
-    UIDialogPopup::Describe(fields);
+    WithCancel::Describe(fields);
     fields.Required("Items", Items);
     fields.Required("Price", Price);
     fields.Required("PriceFake", PriceFake);

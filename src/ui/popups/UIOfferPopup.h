@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "ui/widgets/UIDialogPopup.h"
+#include "ui/widgets/UIPopup.h"
 
 namespace cinderline {
 
 struct OfferData;
 
 /// A bundle for real money: what it holds, its price and the price it would cost apart.
-class UIOfferPopup final : public UIDialogPopup {
+class UIOfferPopup final : public WithCancel<UIPopupFrame> {
 public:
     /// The first two currency rewards, then the number of items.
     std::vector<Handle<Text>> Items;

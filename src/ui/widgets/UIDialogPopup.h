@@ -4,13 +4,7 @@
 
 namespace cinderline {
 
-/// A popup with a cancel button, which answers like its close button.
-class UIDialogPopup : public UIPopup {
-public:
-    Handle<Button> CancelButton;
-
-    void Describe(Fields& fields) override;
-    void Create() override;
-};
+/// A yes-or-no popup with a cancel button.
+class UIDialogPopup : public WithCancel<UIPopup> {};
 
 } // namespace cinderline

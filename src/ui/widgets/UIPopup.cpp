@@ -7,23 +7,23 @@ namespace cinderline {
 
 CINDERLINE_COMPONENT(UIPopup);
 
-void UIPopup::Describe(Fields& fields) {
+void UIPopupFrame::Describe(Fields& fields) {
     fields("Header", Header);
     fields("Description", Description);
     fields("OkButton", OkButton);
     fields("CloseButton", CloseButton);
 }
 
-void UIPopup::Create() {
+void UIPopupFrame::Create() {
     if (auto* button = dynamic_cast<Button*>(OkButton.Get()))
-        button->OnClick.Add(this, &UIPopup::OnOk);
+        button->OnClick.Add(this, &UIPopupFrame::OnOk);
     else if (auto* buttonV2 = dynamic_cast<ButtonV2*>(OkButton.Get()))
-        buttonV2->onClick.Add(this, &UIPopup::OnOk);
+        buttonV2->onClick.Add(this, &UIPopupFrame::OnOk);
     if (CloseButton)
-        CloseButton->OnClick.Add(this, &UIPopup::OnClose);
+        CloseButton->OnClick.Add(this, &UIPopupFrame::OnClose);
 }
 
-void UIPopup::Show(const std::string& header, const std::string& desc) {
+void UIPopupFrame::Show(const std::string& header, const std::string& desc) {
     if (Header && !header.empty())
         Header->SetText(header);
     if (Description && !desc.empty())

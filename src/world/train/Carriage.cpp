@@ -150,8 +150,10 @@ void Carriage::Extinguisher() {
 }
 
 void Carriage::Burn() {
+    if (IsBroken())
+        return;
     const int armorLeft = MaxArmor() * BurnLeavesPercent / 100;
-    SetArmor(static_cast<float>(armorLeft));
+    SetArmor(std::min(Armor(), static_cast<float>(armorLeft)));
     for (const auto& slot : DamageSlots)
         Ignite(*slot, false);
 }

@@ -211,6 +211,19 @@ TEST_F(StoreTest, BuyAndUpgradePopupsWordTheStatOfTheKindAndLockWhatIsOutOfReach
     EXPECT_EQ(Ui().UpgradePopup->Item2->Level->Markup(), "lvl3");
     Tap("UpgradeCancel");
 
+    // A card that last showed a stack of three shows one item as one.
+    auto stack = std::make_shared<Item>(*player.GetItem(3000));
+    stack->FakeCount = 3;
+    Ui().ShowUpgradePopup(stack);
+    Frame();
+    EXPECT_EQ(Ui().UpgradePopup->Item->Count->PlainText(), "x3");
+    EXPECT_TRUE(Ui().UpgradePopup->Item->Count->GetNode().IsActiveInTree());
+    Tap("UpgradeCancel");
+    Ui().ShowUpgradePopup(player.GetItem(3000));
+    Frame();
+    EXPECT_FALSE(Ui().UpgradePopup->Item->Count->GetNode().IsActiveInTree());
+    Tap("UpgradeCancel");
+
     // An owned item is never bought again, and an unowned one never upgraded.
     Ui().ShowBuyPopup(player.GetItem(3000));
     Ui().ShowUpgradePopup(cabin);
