@@ -2,10 +2,14 @@
 # The game in a real window against a bare SDL one, on a virtual display of 1280 x 720 of its own: how soon each shows
 # its first picture, the most memory each holds (the game from a new record through its first battle), and the
 # processor time the game takes while minimised. Prints one JSON object. Usage: tools/measure-window.sh [BUILD_DIR]
+# It installs what it needs, and takes the first free display from MEASURE_SERVER (99) on.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 if [ -z "${MEASURE_DISPLAY:-}" ]; then
-    exec env MEASURE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$build"
+    source "$(dirname "$0")/packages.sh"
+    install_packages "${MEASURE_PACKAGES[@]}" >&2
+    [ -z "${MEASURE_SHOT:-}" ] || install_packages imagemagick >&2
+    exec env MEASURE_DISPLAY=1 xvfb-run -a -n "${MEASURE_SERVER:-99}" -s "-screen 0 1280x720x24" "$0" "$build"
 fi
 
 work=$(mktemp -d)
@@ -52,11 +56,20 @@ xdotool mousemove 640 360 click 1
 sleep 25
 [ -z "${MEASURE_SHOT:-}" ] || xwd -root -silent | convert xwd:- "$MEASURE_SHOT"
 
-# Minimised, by a window manager as a desktop would.
+# Minimised, by a window manager as a desktop would. The game says when it sees that, and without it the processor
+# time below would be that of a game still playing.
+if ! command -v openbox >/dev/null; then
+    echo "measure-window: openbox is not installed, and nothing else here minimises a window" >&2
+    exit 1
+fi
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 2
 xdotool search --name Cinderline windowminimize
+within 10 grep -q "app paused" "$work/game.log" || {
+    echo "measure-window: the game's window was not minimised, so its idle processor time cannot be measured" >&2
+    exit 1
+}
 sleep 2
 game_pid=$(pid_of "$build/cinderline")
 before=$(cpu_seconds "$game_pid")

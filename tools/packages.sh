@@ -11,6 +11,9 @@ CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format tzdata xvfb xauth xdotool x11-apps jq
     dunst dbus-daemon
 )
+# What tools/measure-window.sh needs beside a built game: a virtual display, a window manager that minimises, and the
+# programs that watch the screen and the processes.
+MEASURE_PACKAGES=(xvfb xauth xdotool x11-apps openbox time procps)
 
 # Installs those of the given packages that are missing; without apt, lists them and carries on.
 install_packages() {

@@ -30,6 +30,12 @@ constexpr int Enemies = 30;
 constexpr int ManyEnemies = 300;
 constexpr int WarmUpFrames = 60;
 constexpr int MeasuredFrames = 300;
+/// The measured frames come in blocks that take turns with blocks of the floor's, so that both meet the same load of
+/// the machine; a ratio is the median of the blocks' ratios.
+constexpr int Blocks = 10;
+constexpr int BlockFrames = MeasuredFrames / Blocks;
+/// Frames left out at the start of each block, while the window's state changes hands.
+constexpr int BlockLeadFrames = 3;
 constexpr int BattleCount = 50;
 /// Game seconds of each of the many battles, and how seldom they are drawn.
 constexpr double BattleSeconds = 10;
@@ -90,6 +96,13 @@ int BusiestLevel(const std::filesystem::path& contentDir) {
 double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Of all the process's threads, the renderer's among them.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -168,35 +181,60 @@ public:
         train.RepairArmorPercent(100);
         for (const auto& carriage : train.Carriages())
             carriage->RepairArmorPercent(100);
+        // Raiders are placed under the controller's node, so there is no need to search the whole scene for them.
         int fighting = 0;
-        for (const Enemy* enemy : _app.GetScene().Root().GetAllInChildren<Enemy>())
-            fighting += enemy->IsFighting() ? 1 : 0;
+        for (const auto& child : TheGame().CachedTransform().Children())
+            if (const Enemy* enemy = child->Get<Enemy>())
+                fighting += enemy->IsFighting() ? 1 : 0;
         for (const auto& raiders = Raiders(); fighting < count; ++_nextRaider)
             fighting += Spawn(*raiders[_nextRaider % raiders.size()]) ? 1 : 0;
     }
 
-    /// Milliseconds that each of `frames` steps took, with `count` raiders about: a drawn frame by the wall clock, as
-    /// it waits on the renderer, a bare step by this thread's processor time, which the load of other programs on the
-    /// machine does not swell.
-    std::vector<double> Measure(int count, int frames, bool drawn) {
+    void WarmUp(int count) {
         for (int frame = 0; frame < WarmUpFrames; ++frame) {
             Keep(count);
             Frame();
         }
+    }
+
+    /// Milliseconds that each of `frames` drawn frames took with `count` raiders about, by the wall clock, as a frame
+    /// waits on the renderer.
+    std::vector<double> DrawnFrames(int count, int frames) {
         std::vector<double> times;
         for (int frame = 0; frame < frames; ++frame) {
             Keep(count);
-            if (drawn) {
-                const auto start = std::chrono::steady_clock::now();
-                Frame();
-                times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
-            } else {
-                const double start = ThreadMilliseconds();
-                Step();
-                times.push_back(ThreadMilliseconds() - start);
-            }
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         }
         return times;
+    }
+
+    /// Each of `frames` steps without drawing: by this thread's processor time, which the load of other programs on
+    /// the machine does not swell, and by the wall clock, which the floor's frames are timed by too.
+    struct Steps {
+        std::vector<double> Processor;
+        std::vector<double> Wall;
+    };
+    Steps BareSteps(int count, int frames) {
+        Steps steps;
+        for (int frame = 0; frame < frames; ++frame) {
+            Keep(count);
+            const auto start = std::chrono::steady_clock::now();
+            const double processorStart = ThreadMilliseconds();
+            Step();
+            steps.Processor.push_back(ThreadMilliseconds() - processorStart);
+            steps.Wall.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        }
+        return steps;
+    }
+
+    /// Draws the next frame into `file` as the window shows it.
+    void Shoot(const std::filesystem::path& file) {
+        Step();
+        _app.Draw(_painter);
+        _window.Capture().SavePng(file);
+        _window.PresentAtOnce();
     }
 
     void Quit() { _app.Quit(); }
@@ -285,21 +323,6 @@ struct Battles {
     }
 };
 
-/// What one ride through the level measures.
-struct Ride {
-    std::vector<double> Steps;
-    std::vector<double> Frames;
-    std::vector<double> ManySteps;
-
-    static Ride Of(Battle& battle) {
-        Ride ride;
-        ride.Steps = battle.Measure(Enemies, MeasuredFrames, false);
-        ride.Frames = battle.Measure(Enemies, MeasuredFrames, true);
-        ride.ManySteps = battle.Measure(ManyEnemies, MeasuredFrames, false);
-        return ride;
-    }
-};
-
 /// A texture of one translucent colour.
 SDL_Texture* Plain(SDL_Renderer* renderer, int width, int height, Uint32 argb) {
     SDL_Texture* texture =
@@ -314,55 +337,141 @@ SDL_Texture* Plain(SDL_Renderer* renderer, int width, int height, Uint32 argb) {
     return texture;
 }
 
-/// What the least a frame of the game could cost here: six layers of scenery, 30 large and 270 small sprites of the
-/// view, drawn by SDL alone.
-std::vector<double> FloorFrames(Window& window, int frames) {
-    SDL_Renderer* renderer = SDL_GetRenderer(window.Handle());
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const float scale = std::min(width / ViewSize.x, height / ViewSize.y);
-    const auto place = [&](float x, float y, float w, float h) {
-        return SDL_FRect{x * scale, y * scale, w * scale, h * scale};
-    };
-    SDL_Texture* layer = Plain(renderer, 1920, 540, 0x80406080);
-    SDL_Texture* large = Plain(renderer, 400, 200, 0xc0a06040);
-    SDL_Texture* small = Plain(renderer, 48, 48, 0xe0e0c040);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    std::vector<double> times;
-    for (int frame = 0; frame < WarmUpFrames + frames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
-        const float shift = static_cast<float>(frame % 100);
-        for (int index = 0; index < 6; ++index) {
-            const SDL_FRect rect = place(-shift * index, 90.f * index, 1920, 540);
-            SDL_RenderCopyF(renderer, layer, nullptr, &rect);
-        }
-        for (int index = 0; index < 30; ++index) {
-            const SDL_FRect rect = place((index * 211) % 1520 + shift, (index * 97) % 880, 400, 200);
-            SDL_RenderCopyF(renderer, large, nullptr, &rect);
-        }
-        for (int index = 0; index < 270; ++index) {
-            const SDL_FRect rect = place((index * 53) % 1872 + shift, (index * 31) % 1032, 48, 48);
-            SDL_RenderCopyF(renderer, small, nullptr, &rect);
-        }
-        window.PresentAtOnce();
-        if (frame >= WarmUpFrames)
-            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+/// The least a frame of the game could cost here: six layers of scenery, 30 large and 270 small sprites of the view,
+/// drawn by SDL alone in the game's window.
+class Floor {
+public:
+    explicit Floor(Window& window)
+        : _window(window), _renderer(SDL_GetRenderer(window.Handle())), _layer(Plain(_renderer, 1920, 540, 0x80406080)),
+          _large(Plain(_renderer, 400, 200, 0xc0a06040)), _small(Plain(_renderer, 48, 48, 0xe0e0c040)) {}
+    Floor(const Floor&) = delete;
+    ~Floor() {
+        for (SDL_Texture* texture : {_layer, _large, _small})
+            SDL_DestroyTexture(texture);
     }
-    for (SDL_Texture* texture : {layer, large, small})
-        SDL_DestroyTexture(texture);
-    return times;
+
+    /// Milliseconds that each of `frames` frames took, by the wall clock.
+    std::vector<double> Frames(int frames) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+        const float scale = std::min(width / ViewSize.x, height / ViewSize.y);
+        const auto place = [&](float x, float y, float w, float h) {
+            return SDL_FRect{x * scale, y * scale, w * scale, h * scale};
+        };
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(_renderer);
+            const float shift = static_cast<float>(_frame++ % 100);
+            for (int index = 0; index < 6; ++index) {
+                const SDL_FRect rect = place(-shift * index, 90.f * index, 1920, 540);
+                SDL_RenderCopyF(_renderer, _layer, nullptr, &rect);
+            }
+            for (int index = 0; index < 30; ++index) {
+                const SDL_FRect rect = place((index * 211) % 1520 + shift, (index * 97) % 880, 400, 200);
+                SDL_RenderCopyF(_renderer, _large, nullptr, &rect);
+            }
+            for (int index = 0; index < 270; ++index) {
+                const SDL_FRect rect = place((index * 53) % 1872 + shift, (index * 31) % 1032, 48, 48);
+                SDL_RenderCopyF(_renderer, _small, nullptr, &rect);
+            }
+            _window.PresentAtOnce();
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        }
+        return times;
+    }
+
+private:
+    Window& _window;
+    SDL_Renderer* _renderer;
+    SDL_Texture* _layer;
+    SDL_Texture* _large;
+    SDL_Texture* _small;
+    long _frame = 0;
+};
+
+/// A block of frames: what each took by the wall clock, its first frames left out, and the processor time that the
+/// process spent on a frame, which the load of other programs does not swell.
+struct Block {
+    std::vector<double> Times;
+    double Work = 0;
+
+    static Block Of(const std::function<std::vector<double>(int)>& frames) {
+        const double start = ProcessMilliseconds();
+        std::vector<double> times = frames(BlockLeadFrames + BlockFrames);
+        const double work = (ProcessMilliseconds() - start) / static_cast<double>(times.size());
+        times.erase(times.begin(), times.begin() + BlockLeadFrames);
+        return {std::move(times), work};
+    }
+};
+
+void Append(std::vector<double>& to, const std::vector<double>& times) {
+    to.insert(to.end(), times.begin(), times.end());
+}
+
+/// What one ride through the level measures. Blocks of drawn frames and of bare steps go in turn with blocks of the
+/// floor's frames, each weighed against the floor's blocks on either side of it, which cancels a load that rises or
+/// falls steadily.
+struct Ride {
+    std::vector<double> Steps;
+    std::vector<double> Frames;
+    std::vector<double> FloorFrames;
+    std::vector<double> ManySteps;
+    std::vector<double> FrameRatios;
+    std::vector<double> P99Ratios;
+    std::vector<double> StepRatios;
+    std::vector<double> WorkRatios;
+
+    /// With `shot`, a picture of the first frame after the warm-up goes there.
+    static Ride Of(Battle& battle, Floor& floor, const std::optional<std::filesystem::path>& shot = std::nullopt) {
+        Ride ride;
+        battle.WarmUp(Enemies);
+        if (shot)
+            battle.Shoot(*shot);
+        floor.Frames(WarmUpFrames);
+        const auto floorBlock = [&] { return Block::Of([&](int frames) { return floor.Frames(frames); }); };
+        Block before = floorBlock();
+        Append(ride.FloorFrames, before.Times);
+        for (int block = 0; block < Blocks; ++block) {
+            const Block frames = Block::Of([&](int count) { return battle.DrawnFrames(Enemies, count); });
+            const auto steps = battle.BareSteps(Enemies, BlockFrames);
+            const Block after = floorBlock();
+            const double floorFrame = (Median(before.Times) + Median(after.Times)) / 2;
+            ride.FrameRatios.push_back(Median(frames.Times) / floorFrame);
+            ride.P99Ratios.push_back(Percentile99(frames.Times) / floorFrame);
+            ride.StepRatios.push_back(Median(steps.Wall) / floorFrame);
+            ride.WorkRatios.push_back(frames.Work * 2 / (before.Work + after.Work));
+            Append(ride.Frames, frames.Times);
+            Append(ride.Steps, steps.Processor);
+            Append(ride.FloorFrames, after.Times);
+            before = after;
+        }
+        battle.WarmUp(ManyEnemies);
+        ride.ManySteps = battle.BareSteps(ManyEnemies, MeasuredFrames).Processor;
+        return ride;
+    }
+};
+
+/// The load average over the last minute.
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
 }
 
 } // namespace
 
-void RunBench(const Options& given, std::ostream& out) {
+void RunBench(const Options& given, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
+    const double loadAtStart = LoadAverage();
     Options options = given;
     options.DataDir = given.DataDir / "bench";
     std::filesystem::remove_all(options.DataDir);
     std::filesystem::create_directories(options.DataDir);
+    if (shots)
+        std::filesystem::create_directories(*shots);
     const int level = BusiestLevel(options.ContentDir);
     std::ofstream(options.DataDir / "prefs.json") << nlohmann::json{{"Storage", FullTrainRecord(level)}}.dump();
 
@@ -370,37 +479,42 @@ void RunBench(const Options& given, std::ostream& out) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("Cinderline bench");
     window.SetSize(WindowWidth, WindowHeight);
-    nlohmann::json figures;
-    {
-        Battle battle(options, window);
-        battle.ToDepot();
-        if (battle.Carriages() != 4) // The locomotive and three carriages.
-            throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
-        // The same ride twice: the second must find every object it needs already made, and is the one measured,
-        // as every ride after the first in a session is like it.
-        battle.StartLevel();
-        Ride::Of(battle);
-        battle.Leave();
-        battle.StartLevel();
-        const long nodesBefore = battle.NodesMade();
-        const Ride again = Ride::Of(battle);
-        const long nodesMade = battle.NodesMade() - nodesBefore;
-        battle.Leave();
-        const Battles battles = Battles::Of(battle, BattleCount);
+    Floor floor(window);
+    Battle battle(options, window);
+    battle.ToDepot();
+    if (battle.Carriages() != 4) // The locomotive and three carriages.
+        throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
+    if (shots)
+        battle.Shoot(*shots / "depot.png");
+    // The same ride twice: the second must find every object it needs already made, and is the one measured, as every
+    // ride after the first in a session is like it.
+    battle.StartLevel();
+    Ride::Of(battle, floor);
+    battle.Leave();
+    battle.StartLevel();
+    const long nodesBefore = battle.NodesMade();
+    const Ride again = Ride::Of(battle, floor, shots ? std::optional(*shots / "battle.png") : std::nullopt);
+    const long nodesMade = battle.NodesMade() - nodesBefore;
+    battle.Leave();
+    const Battles battles = Battles::Of(battle, BattleCount);
+    battle.Quit();
 
-        figures = {{"level", level},
-                   {"step_ms", Round(Median(again.Steps))},
-                   {"step_10x_ms", Round(Median(again.ManySteps))},
-                   {"frame_ms", Round(Median(again.Frames))},
-                   {"frame_p99_ms", Round(Percentile99(again.Frames))},
-                   {"nodes_made_in_rerun", nodesMade},
-                   {"rss_mb_after_battle_1", battles.FirstMegabytes},
-                   {"rss_mb_after_battle_50", battles.LastMegabytes},
-                   {"nodes_after_battle_1", battles.FirstNodes},
-                   {"nodes_after_battle_50", battles.LastNodes}};
-        battle.Quit();
-    }
-    figures["floor_frame_ms"] = Round(Median(FloorFrames(window, MeasuredFrames)));
+    const nlohmann::json figures = {{"level", level},
+                                    {"load_average_at_start", Round(loadAtStart)},
+                                    {"step_ms", Round(Median(again.Steps))},
+                                    {"step_10x_ms", Round(Median(again.ManySteps))},
+                                    {"frame_ms", Round(Median(again.Frames))},
+                                    {"frame_p99_ms", Round(Percentile99(again.Frames))},
+                                    {"floor_frame_ms", Round(Median(again.FloorFrames))},
+                                    {"frame_ratio", Round(Median(again.FrameRatios))},
+                                    {"p99_ratio", Round(Median(again.P99Ratios))},
+                                    {"step_ratio", Round(Median(again.StepRatios))},
+                                    {"frame_work_ratio", Round(Median(again.WorkRatios))},
+                                    {"nodes_made_in_rerun", nodesMade},
+                                    {"rss_mb_after_battle_1", battles.FirstMegabytes},
+                                    {"rss_mb_after_battle_50", battles.LastMegabytes},
+                                    {"nodes_after_battle_1", battles.FirstNodes},
+                                    {"nodes_after_battle_50", battles.LastNodes}};
     out << figures.dump() << '\n';
 }
 

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     CLI::App& monkey = *commandLine.add_subcommand("monkey", "Random taps, drags, holds and trips to the background");
     monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
     CLI::App& bench = *commandLine.add_subcommand("bench", "Time the busiest battle in a window; prints JSON");
+    std::string benchShots;
+    bench.add_option("--shots", benchShots, "Write a picture of the depot and of the battle into this folder");
     CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     int quitAt = -1;
     int skipAt = -1;
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error(scriptFile + " cannot be read");
 
         if (bench) {
-            RunBench(options, std::cout);
+            RunBench(options, benchShots.empty() ? std::nullopt : std::optional<std::filesystem::path>(benchShots),
+                     std::cout);
             return EXIT_SUCCESS;
         }
         Driver driver(options, FromLocal(*start), seed, fps, listen);

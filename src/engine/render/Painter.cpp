@@ -11,6 +11,11 @@ namespace {
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr Rect Whole{{0, 0}, {1, 1}};
 constexpr Pixel Black{0, 0, 0, 255};
+/// How many later batches a shape may be drawn ahead of, to join one of its own kind: enough for the parts of a few
+/// raiders, few enough that the search costs less than the batches it saves.
+constexpr std::size_t MostBatchesPassed = 8;
+/// A margin, in pixels, for shapes that only touch.
+constexpr float OverlapMargin = 1;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -53,18 +58,36 @@ Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelS
 void Painter::Begin() {
     _letterbox = Letterbox(_target.PixelSize());
     _clips.assign(1, _letterbox.ToPixels(ViewRect));
-    _vertices.clear();
-    _indices.clear();
+    ClearPending();
     _drawn = {};
     _target.Clear(Black);
 }
 
 void Painter::Flush() {
-    if (_indices.empty())
-        return;
-    _target.Draw({_texture, _blend, _clips.back(), _vertices, _indices});
-    ++_drawn.Batches;
-    _drawn.Triangles += int(_indices.size() / 3);
+    for (const Pending& batch : _pending) {
+        _batchVertices.clear();
+        _batchIndices.clear();
+        for (std::size_t index = batch.FirstShape;; index = _shapes[index].Next) {
+            const Shape& shape = _shapes[index];
+            const int base = int(_batchVertices.size());
+            for (std::size_t at = shape.FirstIndex; at < shape.FirstIndex + shape.IndexCount; ++at)
+                _batchIndices.push_back(base + _indices[at]);
+            const std::size_t end = index + 1 < _shapes.size() ? _shapes[index + 1].FirstVertex : _vertices.size();
+            _batchVertices.insert(_batchVertices.end(), _vertices.begin() + std::ptrdiff_t(shape.FirstVertex),
+                                  _vertices.begin() + std::ptrdiff_t(end));
+            if (index == batch.LastShape)
+                break;
+        }
+        _target.Draw({batch.Source, batch.Mode, _clips.back(), _batchVertices, _batchIndices});
+        ++_drawn.Batches;
+        _drawn.Triangles += int(_batchIndices.size() / 3);
+    }
+    ClearPending();
+}
+
+void Painter::ClearPending() {
+    _pending.clear();
+    _shapes.clear();
     _vertices.clear();
     _indices.clear();
 }
@@ -109,7 +132,7 @@ void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
 
 void Painter::FillView(Color color) {
     const bool coversTarget = _clips.size() == 1 && _clips.front() == Rect{{}, _target.PixelSize()};
-    if (coversTarget && color.A >= 1 && _indices.empty() && _drawn.Batches == 0)
+    if (coversTarget && color.A >= 1 && _pending.empty() && _drawn.Batches == 0)
         _target.Clear(ToPixel(color));
     else
         FillRect(ViewRect, {}, color);
@@ -136,18 +159,33 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
         _mesh.push_back({position, ToPixel(vertex.Tint), ToPage(info, vertex.Uv)});
     }
     if (bounds.Overlaps(_clips.back()))
-        Add(info.Page, blend, _mesh, indices);
+        Add(info.Page, blend, bounds, _mesh, indices);
 }
 
-void Painter::Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
                   std::span<const int> indices) {
-    if (texture != _texture || blend != _blend)
-        Flush();
-    _texture = texture;
-    _blend = blend;
-    for (const int index : indices)
-        _indices.push_back(int(_vertices.size()) + index);
+    const Rect reach{bounds.Min - OverlapMargin, bounds.Max + OverlapMargin};
+    Pending* into = nullptr;
+    for (std::size_t index = _pending.size(); index-- > 0 && _pending.size() - index <= MostBatchesPassed;) {
+        Pending& batch = _pending[index];
+        if (batch.Source == texture && batch.Mode == blend) {
+            into = &batch;
+            break;
+        }
+        if (batch.Bounds.Overlaps(reach))
+            break;
+    }
+    const std::size_t shape = _shapes.size();
+    _shapes.push_back({_vertices.size(), _indices.size(), indices.size(), 0});
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
+    if (!into) {
+        _pending.push_back({texture, blend, bounds, shape, shape});
+        return;
+    }
+    _shapes[into->LastShape].Next = shape;
+    into->LastShape = shape;
+    into->Bounds = {glm::min(into->Bounds.Min, bounds.Min), glm::max(into->Bounds.Max, bounds.Max)};
 }
 
 void Painter::PushClip(const Rect& rect) {

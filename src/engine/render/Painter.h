@@ -18,8 +18,9 @@ struct MeshVertex {
     Color Tint;
 };
 
-/// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can.
-/// Each `transform` leads from the shape's own space to the view. No sprite means a plain colour.
+/// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can: a
+/// shape joins an earlier batch of its texture and blend when it overlaps nothing drawn since, which leaves the picture
+/// as it was. Each `transform` leads from the shape's own space to the view. No sprite means a plain colour.
 class Painter {
 public:
     struct Statistics {
@@ -59,17 +60,38 @@ public:
 
 private:
     void DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
-    void Add(const Texture* texture, Blend blend, std::span<const Batch::Vertex> vertices,
+    void ClearPending();
+    void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
+
+    /// Triangles waiting to be sent, and the pixels they may touch. Its shapes are a chain through `_shapes`.
+    struct Pending {
+        const Texture* Source = nullptr;
+        Blend Mode = Blend::Alpha;
+        Rect Bounds;
+        std::size_t FirstShape = 0;
+        std::size_t LastShape = 0;
+    };
+    /// A mesh's place in the frame's vertices and indices, which are its own.
+    struct Shape {
+        std::size_t FirstVertex = 0;
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+        std::size_t Next = 0;
+    };
 
     DrawTarget& _target;
     Letterbox _letterbox;
     /// In pixels; the first is the view itself.
     std::vector<Rect> _clips;
-    const Texture* _texture = nullptr;
-    Blend _blend = Blend::Alpha;
+    /// All the waiting shapes share these, so that the memory held is that of the busiest frame and not more.
+    std::vector<Pending> _pending;
+    std::vector<Shape> _shapes;
     std::vector<Batch::Vertex> _vertices;
     std::vector<int> _indices;
+    /// One batch's shapes gathered for the target.
+    std::vector<Batch::Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
     std::vector<Batch::Vertex> _mesh;
     Statistics _drawn;
 };

@@ -198,6 +198,10 @@ void Window::PresentAtOnce() {
     _state->LastPresent = std::chrono::steady_clock::now();
 }
 
+Picture Window::Capture() const {
+    return _state->Target.Capture();
+}
+
 void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(_state->Handle.get(), width, height);
     SDL_SetWindowPosition(_state->Handle.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -29,6 +29,8 @@ public:
     void Present();
     /// Shows what was drawn and returns at once, for measuring how long a frame takes.
     void PresentAtOnce();
+    /// What has been drawn since the last present.
+    Picture Capture() const;
     /// Its size in the units of mouse events, centred on the display.
     void SetSize(int width, int height);
     /// For code that draws with SDL itself.

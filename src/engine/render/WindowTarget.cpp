@@ -73,6 +73,19 @@ void WindowTarget::Present() {
     std::erase_if(_uploads, [this](const auto& entry) { return _frame - entry.second.LastFrame > FramesKeptUnused; });
 }
 
+Picture WindowTarget::Capture() const {
+    const Vec2 size = PixelSize();
+    Picture picture(int(size.x), int(size.y));
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &picture.At(0, 0),
+                             picture.Width() * int(sizeof(Pixel))) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read the window's pixels: {}", SDL_GetError()));
+    }
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y).A = 255;
+    return picture;
+}
+
 int WindowTarget::Halvings(const Texture& texture) const {
     const float pixelsPerUnit = Letterbox(PixelSize()).PixelsPerUnit();
     int halvings = 0;

@@ -21,6 +21,8 @@ public:
     void Clear(Pixel color) override;
     void Draw(const Batch& batch) override;
     void Present();
+    /// What has been drawn since the last present, opaque.
+    Picture Capture() const;
 
 private:
     struct Release {

@@ -62,6 +62,32 @@ TEST(PainterTest, TheBackgroundFillsTheViewAndLeavesTheBarsBesideItBlack) {
     }
 }
 
+TEST(PainterTest, AShapeJoinsAnEarlierBatchOfItsTextureOnlyPastShapesItDoesNotOverlap) {
+    const Texture redPage(Picture(1, 1, Red));
+    const Texture bluePage(Picture(1, 1, Blue));
+    const SpriteInfo red{.Page = &redPage, .Pixels = {{0, 0}, {1, 1}}, .Size = {1, 1}};
+    const SpriteInfo blue{.Page = &bluePage, .Pixels = {{0, 0}, {1, 1}}, .Size = {1, 1}};
+    const struct {
+        float SecondRedLeft;
+        int Batches;
+        Pixel Between;
+    } cases[] = {
+        {400, 2, Blue}, // Clear of the blue square: drawn with the first red one.
+        {150, 3, Red},  // Over the blue square: drawn after it.
+    };
+    for (const auto& [secondRedLeft, batches, between] : cases) {
+        SoftwareTarget target;
+        Painter painter(target);
+        painter.DrawSprite(Sprite(red), {{-300, 0}, {-200, 100}}, {}, {});
+        painter.DrawSprite(Sprite(blue), {{100, 0}, {200, 100}}, {}, {});
+        painter.DrawSprite(Sprite(red), {{secondRedLeft, 0}, {secondRedLeft + 100, 100}}, {}, {});
+        painter.Flush();
+        EXPECT_EQ(painter.Drawn().Batches, batches) << secondRedLeft;
+        EXPECT_EQ(target.Result().At(960 + 175, 540 - 50), between) << secondRedLeft;
+        EXPECT_EQ(target.Result().At(960 + int(secondRedLeft) + 90, 540 - 50), Red) << secondRedLeft;
+    }
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
     // Three texels square: a red rim one texel thick round a blue middle of one.
     Picture pixels(3, 3, Red);
