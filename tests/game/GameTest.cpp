@@ -266,12 +266,18 @@ TEST_P(GameLeave, LeavingWhileTheLevelEndsCountsTheBattleOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, GameLeave, testing::Values(LeaveAt::DuringTheStationWait, LeaveAt::AtTheResultPopup));
 
-TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
-    GameRun run(Veteran());
+/// Into level 1 from the depot, with the time shift on.
+Game& ShiftedLevel(GameRun& run) {
     run.ToDepot();
     StartLevel(run);
     Game& game = run.TheGame();
     game.SetTimeShift();
+    return game;
+}
+
+TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
+    GameRun run(Veteran());
+    Game& game = ShiftedLevel(run);
     game.OnPause(true);
     run.Step();
     EXPECT_EQ(run.GetScene().Time().Scale, 0);
@@ -283,10 +289,7 @@ TEST(GameLevel, TheTimeShiftOutlastsAPauseAndEndsAtTheNextSpawn) {
 
 TEST(GameLevel, AResetEndsTheTimeShift) {
     GameRun run(Veteran());
-    run.ToDepot();
-    StartLevel(run);
-    Game& game = run.TheGame();
-    game.SetTimeShift();
+    Game& game = ShiftedLevel(run);
     // As closing the error popup, skipping the tutorial or leaving through the menu do.
     game.ResetGame();
     ASSERT_TRUE(run.RunUntil([&] { return game.LevelIndex() == Game::DepotLoaded; }, 10));
