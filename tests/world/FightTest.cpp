@@ -30,8 +30,8 @@ struct Wave {
 struct FightTest : WorldStage {
     static constexpr float TrainY = -120;
     static constexpr float SaveAt = 9000;
-    static constexpr float BumpStopAt = 15000;
-    static constexpr float EndAt = 17000;
+    static constexpr float BumpStopAt = 18000;
+    static constexpr float EndAt = 20000;
     static constexpr float GivesUpAfter = 60;
     static constexpr std::uint64_t RideSeed = 7;
     static constexpr int EnemyLevel = 6;

@@ -171,7 +171,8 @@ TEST_F(BattleHudTest, TheTrackerMarksTheSavePointsAlongTheRide) {
     EXPECT_NEAR(along(*tracker.Points[0]), 0.25, 0.01);
     EXPECT_NEAR(along(*tracker.Points[1]), 0.60, 0.01);
     EXPECT_NEAR(Width(*tracker.GetNode().Find("Fill")), track.Size().x / 2, 1);
-    EXPECT_NEAR(Width(tracker.Points[0]->GetNode()), 48, 1) << "the markers keep their shape";
+    const Vec2 marker = tracker.Points[0]->GetNode().Require<UiRect>().ScreenRect().Size();
+    EXPECT_NEAR(marker.x, marker.y, 1) << "the markers keep their shape, whatever the bar's scale";
 }
 
 TEST_F(BattleHudTest, TheDropPointStaysOnTheRoadAndFiresWhereItIsLetGo) {
