@@ -1,12 +1,16 @@
 #include "Bench.h"
+#include "FillCounter.h"
 
 #include "app/App.h"
 #include "data/Item.h"
 #include "data/LoadManager.h"
 #include "data/records/EnemyData.h"
 #include "data/records/LevelData.h"
+#include "engine/render/DrawGroup.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "game/Game.h"
 #include "world/enemies/Enemy.h"
 #include "world/train/Train.h"
@@ -118,6 +122,16 @@ double Percentile99(std::vector<double> times) {
 
 double Round(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+/// Where a drawable belongs: the nearest node above it that orders a group of its own (a layer of scenery, a raider,
+/// a carriage), and its own node.
+std::string PartOf(const Drawable& drawable) {
+    const Node* group = &drawable.GetNode();
+    for (; group->Parent(); group = group->Parent())
+        if (const DrawGroup* ordered = group->Get<DrawGroup>(); ordered && ordered->Order)
+            break;
+    return group->Name() + " > " + drawable.GetNode().Name();
 }
 
 /// The game in the window, on a virtual clock that moves a frame at every step.
@@ -235,6 +249,27 @@ public:
         _app.Draw(_painter);
         _window.Capture().SavePng(file);
         _window.PresentAtOnce();
+    }
+
+    /// What the next frame fills, part by part, without drawing it.
+    nlohmann::json Count() {
+        Step();
+        FillCounter counter(_window.Target().PixelSize());
+        Painter painter(counter);
+        WorldRenderer().Draw(_app.GetScene().Root(), painter, [&](const Drawable& drawn) {
+            counter.CountAs(PartOf(drawn));
+            painter.Flush();
+        });
+        counter.CountAs("interface");
+        _app.GetScene().System<CanvasSystem>().Draw(painter);
+        painter.Flush();
+        nlohmann::json figures = counter.Figures();
+        // The same frame as the window is sent it, in batches.
+        _app.Draw(_painter);
+        _window.PresentAtOnce();
+        figures["batches"] = _painter.Drawn().Batches;
+        figures["triangles"] = _painter.Drawn().Triangles;
+        return figures;
     }
 
     void Quit() { _app.Quit(); }
@@ -464,7 +499,8 @@ double LoadAverage() {
 
 } // namespace
 
-void RunBench(const Options& given, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
+void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out) {
+    const auto& shots = bench.Shots;
     const double loadAtStart = LoadAverage();
     Options options = given;
     options.DataDir = given.DataDir / "bench";
@@ -486,6 +522,14 @@ void RunBench(const Options& given, const std::optional<std::filesystem::path>& 
         throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
     if (shots)
         battle.Shoot(*shots / "depot.png");
+    if (bench.Count) {
+        const nlohmann::json depot = battle.Count();
+        battle.StartLevel();
+        battle.WarmUp(Enemies);
+        out << nlohmann::json{{"depot", depot}, {"battle", battle.Count()}}.dump() << '\n';
+        battle.Quit();
+        return;
+    }
     // The same ride twice: the second must find every object it needs already made, and is the one measured, as every
     // ride after the first in a session is like it.
     battle.StartLevel();

@@ -9,7 +9,7 @@
 
 namespace cinderline {
 
-void WorldRenderer::Draw(const Node& root, Painter& painter) {
+void WorldRenderer::Draw(const Node& root, Painter& painter, const Observer& drawn) {
     _items.clear();
     _camera = nullptr;
     Collect(root, {});
@@ -23,6 +23,8 @@ void WorldRenderer::Draw(const Node& root, Painter& painter) {
     for (const Item& item : _items) {
         const Affine localToView = worldToView * item.Subject->GetNode().ToWorld();
         Guarded([&] { item.Subject->Draw(painter, {worldToView, localToView, item.Tint, item.Flash}); });
+        if (drawn)
+            drawn(*item.Subject);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Drawable.h"
 
+#include <functional>
+
 namespace cinderline {
 
 class Camera;
@@ -10,8 +12,11 @@ class Node;
 /// Draws the drawables of a tree of nodes in order, as its camera sees them.
 class WorldRenderer {
 public:
+    /// Called after each drawable has given the painter its shapes.
+    using Observer = std::function<void(const Drawable&)>;
+
     /// Without a camera, the world's origin is at the centre of the view.
-    void Draw(const Node& root, Painter& painter);
+    void Draw(const Node& root, Painter& painter, const Observer& drawn = {});
 
 private:
     /// What the groups above a node hand down to it.
