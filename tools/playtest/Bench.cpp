@@ -429,17 +429,22 @@ private:
 };
 
 /// A block of frames: what each took by the wall clock, its first frames left out, and the processor time that the
-/// process spent on a frame, which the load of other programs does not swell.
+/// process spent on a frame, which the load of other programs does not swell: in all, and on the main thread alone,
+/// where the frame is prepared, the renderer is given its triangles and the picture is sent, one after the other.
 struct Block {
     std::vector<double> Times;
     double Work = 0;
+    double MainThread = 0;
 
     static Block Of(const std::function<std::vector<double>(int)>& frames) {
         const double start = ProcessMilliseconds();
+        const double threadStart = ThreadMilliseconds();
         std::vector<double> times = frames(BlockLeadFrames + BlockFrames);
-        const double work = (ProcessMilliseconds() - start) / static_cast<double>(times.size());
+        const double work = ProcessMilliseconds() - start;
+        const double mainThread = ThreadMilliseconds() - threadStart;
+        const auto count = static_cast<double>(times.size());
         times.erase(times.begin(), times.begin() + BlockLeadFrames);
-        return {std::move(times), work};
+        return {std::move(times), work / count, mainThread / count};
     }
 };
 
@@ -459,6 +464,8 @@ struct Ride {
     std::vector<double> P99Ratios;
     std::vector<double> StepRatios;
     std::vector<double> WorkRatios;
+    std::vector<double> MainThread;
+    std::vector<double> FloorMainThread;
 
     /// With `shot`, a picture of the first frame after the warm-up goes there.
     static Ride Of(Battle& battle, Floor& floor, const std::optional<std::filesystem::path>& shot = std::nullopt) {
@@ -479,6 +486,8 @@ struct Ride {
             ride.P99Ratios.push_back(Percentile99(frames.Times) / floorFrame);
             ride.StepRatios.push_back(Median(steps.Wall) / floorFrame);
             ride.WorkRatios.push_back(frames.Work * 2 / (before.Work + after.Work));
+            ride.MainThread.push_back(frames.MainThread);
+            ride.FloorMainThread.push_back(after.MainThread);
             Append(ride.Frames, frames.Times);
             Append(ride.Steps, steps.Processor);
             Append(ride.FloorFrames, after.Times);
@@ -554,6 +563,8 @@ void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out
                                     {"p99_ratio", Round(Median(again.P99Ratios))},
                                     {"step_ratio", Round(Median(again.StepRatios))},
                                     {"frame_work_ratio", Round(Median(again.WorkRatios))},
+                                    {"frame_main_thread_ms", Round(Median(again.MainThread))},
+                                    {"floor_main_thread_ms", Round(Median(again.FloorMainThread))},
                                     {"nodes_made_in_rerun", nodesMade},
                                     {"rss_mb_after_battle_1", battles.FirstMegabytes},
                                     {"rss_mb_after_battle_50", battles.LastMegabytes},
