@@ -141,7 +141,7 @@ public:
             if (battles > MostBattles)
                 Stuck(fmt::format("stuck at level {}: {} battles were not enough to win all {}", FurthestOpen(),
                                   MostBattles, _levels.size()));
-            const auto bought = _options.Idle ? std::vector<Purchase>{} : _shopper.Shop();
+            const auto bought = _options.Idle || _options.KeepTrain ? std::vector<Purchase>{} : _shopper.Shop();
             const Loadout loadout = LoadoutOf(_driver.GetScene());
             const Battle battle = Play(FurthestOpen());
             _out << fmt::format("battle {:2}: level {:2} {:4} {:4.0f} s, armor {:3} %, reward {:5}, depot: {}\n",

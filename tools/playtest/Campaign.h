@@ -13,6 +13,8 @@ struct CampaignOptions {
     bool Idle = false;
     /// Shops as usual but never taps in a battle: what the fires, weak spots and abilities are worth.
     bool HandsOff = false;
+    /// Plays as keenly as ever but never buys: the train of the saved game rides every level.
+    bool KeepTrain = false;
     /// Where a picture of every level's battle, and of its win, is written.
     std::optional<std::filesystem::path> Shots;
 };

@@ -23,6 +23,8 @@ constexpr float ShareInView = 0.5f;
 constexpr double FireSeenShare = 0.9;
 /// A look at the field this often is as good as one every frame, at a fraction of the cost.
 constexpr double SampleSeconds = 1.0 / 15;
+/// A raider may spend this long under the HUD as it comes in.
+constexpr double LongUnderHud = 1;
 /// Larger than this share of the view, a HUD graphic is an aiming area or a shade, not an element that hides.
 constexpr float LargestHudShare = 0.25f;
 
@@ -106,6 +108,9 @@ void Sight::EndBattle() {
     for (const auto& [fire, burn] : _fires)
         FireOut(burn);
     _fires.clear();
+    for (const auto& [raider, underHud] : _raiders)
+        RaiderGone(underHud);
+    _raiders.clear();
     _armor.clear();
     _unseen = 0;
     _inBattle = false;
@@ -168,18 +173,32 @@ void Sight::FireOut(const Burn& burn) {
 void Sight::LookUnderHud(Scene& scene, double seconds) {
     const Camera& camera = *scene.Find<Camera>();
     const auto hud = HudElements(scene);
+    std::map<const Enemy*, double> fighting;
     for (const Enemy* enemy : ActiveInScene<Enemy>(scene)) {
         if (!enemy->IsFighting())
             continue;
+        double& underHud = fighting[enemy] = _raiders[enemy];
         const Rect drawn = OnScreen(enemy->Visual->GetNode(), camera);
         if (drawn.IsEmpty() || std::ranges::none_of(hud, [&](const Rect& element) { return element.Overlaps(drawn); }))
             continue;
+        underHud += seconds;
         _underHud += seconds;
         if (enemy->SubType() == EnemyType::Fly)
             _fliersUnderHud += seconds;
         else if (enemy->SubType() == EnemyType::Boss)
             _bossesUnderHud += seconds;
     }
+    for (const auto& [raider, underHud] : _raiders)
+        if (!fighting.contains(raider))
+            RaiderGone(underHud);
+    _raiders = std::move(fighting);
+}
+
+void Sight::RaiderGone(double underHud) {
+    ++_raidersGone;
+    if (underHud > LongUnderHud)
+        ++_raidersLongUnderHud;
+    _longestUnderHud = std::max(_longestUnderHud, underHud);
 }
 
 std::string Sight::Line() const {
@@ -193,10 +212,11 @@ std::string Sight::DetailLine() const {
     const double battles = std::max(_battles, 1);
     return fmt::format("fires in view for 90 % of their burning: {:.0f} % of {}; a boss in view {:.0f} % of the {:.0f} "
                        "s it was about, "
-                       "shooting or not; under the HUD a battle: vehicles {:.1f} s, fliers {:.1f} s, bosses {:.1f} s",
+                       "shooting or not; under the HUD a battle: vehicles {:.1f} s, fliers {:.1f} s, bosses {:.1f} s; "
+                       "of {} raiders {} spent over {:.0f} s under the HUD, the longest {:.1f} s",
                        Percent(_firesSeen, _firesOut), _firesOut, Percent(_bossAboutInView, _bossAbout), _bossAbout,
                        (_underHud - _fliersUnderHud - _bossesUnderHud) / battles, _fliersUnderHud / battles,
-                       _bossesUnderHud / battles);
+                       _bossesUnderHud / battles, _raidersGone, _raidersLongUnderHud, LongUnderHud, _longestUnderHud);
 }
 
 } // namespace cinderline

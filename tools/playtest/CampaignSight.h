@@ -9,6 +9,7 @@
 namespace cinderline {
 
 class DamageSlot;
+class Enemy;
 class Scene;
 
 /// What the player could see of the fight, frame by frame, against the real camera and the real HUD: the damage the
@@ -38,6 +39,8 @@ private:
     void LookAtFires(Scene& scene, const Rect& view, double seconds);
     void FireOut(const Burn& burn);
     void LookUnderHud(Scene& scene, double seconds);
+    /// A raider broken or released: its seconds under the HUD are counted up.
+    void RaiderGone(double underHud);
 
     /// Each part's armor at the last look, by its place in the train.
     std::vector<float> _armor;
@@ -57,6 +60,12 @@ private:
     /// Of that, fliers' and bosses' seconds; the rest is vehicles'.
     double _fliersUnderHud = 0;
     double _bossesUnderHud = 0;
+    /// Each raider now fighting, with its seconds under the HUD so far.
+    std::map<const Enemy*, double> _raiders;
+    /// Raiders gone, those of them longer than a second under the HUD, and the longest any spent there.
+    int _raidersGone = 0;
+    int _raidersLongUnderHud = 0;
+    double _longestUnderHud = 0;
     /// Game time since the last look.
     double _unseen = 0;
     int _battles = 0;

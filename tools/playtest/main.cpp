@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     std::string shots;
     campaign.add_flag("--idle", campaignOptions.Idle, "Never tap in a battle, and never buy");
     campaign.add_flag("--hands-off", campaignOptions.HandsOff, "Shop, but never tap in a battle")->excludes("--idle");
+    campaign.add_flag("--keep-train", campaignOptions.KeepTrain, "Tap as ever, but never buy")->excludes("--idle");
     campaign.add_option("--shots", shots, "Write a picture of every level's battle and win into this folder");
     CLI11_PARSE(commandLine, argc, argv);
     if (!shots.empty())

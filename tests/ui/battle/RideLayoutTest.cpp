@@ -17,9 +17,9 @@
 
 #include <algorithm>
 
-// Every raider that chases the train rides where it is seen whole: ground raiders and bosses above the ability
-// buttons, fliers under the top bar, and a boss that has caught up with the locomotive inside the view that looks at
-// the rear, behind every locomotive with every number of cars it can pull.
+// Every raider that chases the train comes in clear of the HUD and rides where it is seen whole: ground raiders and
+// bosses above the ability buttons, fliers under the top bar, and a boss that has caught up with the locomotive inside
+// the view that looks at the rear, behind every locomotive with every number of cars it can pull.
 
 namespace cinderline {
 namespace {
@@ -33,6 +33,8 @@ constexpr float Abreast = 30;
 constexpr double BossPatience = 20;
 constexpr double RaiderSettle = 8;
 constexpr double CameraPatience = 10;
+/// A raider may pass this long under a HUD element on its way in.
+constexpr double MostUnderHud = 1;
 
 /// A strong locomotive with `cars` strong cars and nothing mounted: the raiders ride on unhurt, and the train lasts.
 std::string UnarmedRecord(const std::string& locomotive, int cars) {
@@ -159,18 +161,43 @@ struct RideLayoutTest : MainScene {
         return drawn;
     }
 
-    /// The lowest edge of the top bar's controls and panels.
+    /// The lowest edge of what stands along the top: the top bar's controls and panels, and the battle's progress bar
+    /// under them.
     float TopBarBottom() {
         float bottom = ViewSize.y / 2;
-        for (const Graphic* graphic : Named("TopPanel").GetAllInChildren<Graphic>()) {
-            const Node& node = graphic->GetNode();
-            if (graphic->Visible && graphic->ShownColor().A > 0 && node.IsActiveInTree())
-                if (const auto* rect = node.Get<UiRect>())
-                    // The shade across the whole width darkens the sky behind the bar; it is not the bar.
-                    if (rect->ScreenRect().Size().x < ViewSize.x)
-                        bottom = std::min(bottom, rect->ScreenRect().Min.y);
-        }
+        for (const char* panel : {"TopPanel", "LevelScreen/Tracker"})
+            for (const Graphic* graphic : Named(panel).GetAllInChildren<Graphic>()) {
+                const Node& node = graphic->GetNode();
+                if (graphic->Visible && graphic->ShownColor().A > 0 && node.IsActiveInTree())
+                    if (const auto* rect = node.Get<UiRect>())
+                        // The shade across the whole width darkens the sky behind the bar; it is not the bar.
+                        if (rect->ScreenRect().Size().x < ViewSize.x)
+                            bottom = std::min(bottom, rect->ScreenRect().Min.y);
+            }
         return bottom;
+    }
+
+    /// What the top bar, the progress bar and the ability buttons draw, each graphic apart.
+    std::vector<Rect> HudElements() {
+        std::vector<Rect> elements;
+        for (const char* panel : {"TopPanel", "LevelScreen/Tracker", "LevelScreen/AbilitiesPanel"})
+            for (const Graphic* graphic : Named(panel).GetAllInChildren<Graphic>()) {
+                const Node& node = graphic->GetNode();
+                const Rect rect = node.ToWorld().Bounds(graphic->Area());
+                if (graphic->Visible && graphic->ShownColor().A > 0 && node.IsActiveInTree() &&
+                    rect.Size().x < ViewSize.x)
+                    elements.push_back(rect);
+            }
+        return elements;
+    }
+
+    /// A frame of the ride, adding it to the time of each rider that is drawn under a HUD element.
+    void RideAFrame(const std::vector<Enemy*>& riders, std::vector<double>& underHud) {
+        Frame();
+        const auto hud = HudElements();
+        for (std::size_t i = 0; i < riders.size(); ++i)
+            if (std::ranges::any_of(hud, [&](const Rect& element) { return element.Overlaps(OnScreen(*riders[i])); }))
+                underHud[i] += FrameSeconds;
     }
 
     float BehindLocomotive(const Enemy& enemy) {
@@ -191,12 +218,15 @@ struct RideLayoutTest : MainScene {
         for (const std::string& name : names)
             riders.push_back(&Unleash(name));
         // A boss turns the view to the rear, and has the length of the train to catch up with.
+        std::vector<double> underHud(riders.size());
         if (Enemy& boss = *riders.front(); boss.SubType() == EnemyType::Boss) {
             Ui().LookAtFast(static_cast<int>(TheTrain().Carriages().size()) - 1, &TheTrain().Carriages());
-            for (double waited = 0; waited < BossPatience && std::abs(BehindLocomotive(boss)) > CaughtUp(); waited += 1)
-                Wait(1);
+            for (double waited = 0; waited < BossPatience && std::abs(BehindLocomotive(boss)) > CaughtUp();
+                 waited += FrameSeconds)
+                RideAFrame(riders, underHud);
         } else {
-            Wait(RaiderSettle);
+            for (double waited = 0; waited < RaiderSettle; waited += FrameSeconds)
+                RideAFrame(riders, underHud);
         }
         ASSERT_FALSE(TheTrain().IsBroken());
 
@@ -205,9 +235,12 @@ struct RideLayoutTest : MainScene {
             ASSERT_TRUE(enemy->IsFighting()) << enemy->Data().dataId;
             const Rect drawn = InFarthestLane(*enemy, OnScreen(*enemy));
             const std::string where = fmt::format("{} at {}", enemy->Data().dataId, Describe(drawn));
+            const double hidden = underHud[std::ranges::find(riders, enemy) - riders.begin()];
+            EXPECT_LE(hidden, MostUnderHud) << where << " came in under the HUD for " << hidden << " s";
             if (enemy->SubType() == EnemyType::Fly)
                 EXPECT_LT(drawn.Max.y, topBar)
-                    << where << " flies under the top bar, whose edge is at " << ViewSize.y / 2 - topBar;
+                    << where << " flies under the top bar or the progress bar, whose edge is at "
+                    << ViewSize.y / 2 - topBar;
             else
                 EXPECT_GT(drawn.Min.y, buttons.Max.y)
                     << where << " rides under the ability buttons at " << Describe(buttons);
