@@ -3,6 +3,8 @@
 #include "engine/render/Drawable.h"
 
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace cinderline {
 
@@ -35,8 +37,14 @@ private:
         float Flash;
     };
 
-    void Collect(const Node& node, Look look);
+    /// What the renderer takes a component for.
+    enum class Role { None, Group, Drawn, Camera };
 
+    void Collect(const Node& node, Look look);
+    /// Worked out once for each type of component, since every component of the world is asked in every frame.
+    Role RoleOf(const Component& component);
+
+    std::unordered_map<const std::type_info*, Role> _roles;
     std::vector<Item> _items;
     const Camera* _camera = nullptr;
 };
