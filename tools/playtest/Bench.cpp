@@ -41,6 +41,10 @@ constexpr int BlockFrames = MeasuredFrames / Blocks;
 /// Frames left out at the start of each block, while the window's state changes hands.
 constexpr int BlockLeadFrames = 3;
 constexpr int BattleCount = 50;
+/// Below this load average the frame's and the floor's clock figures can be compared. The floor is nearly all the
+/// renderer's work, spread over every core, while a good part of the game's frame is on its main thread alone, so other
+/// programs on the machine slow the floor more than the game and the clock ratios fall as the load rises.
+constexpr double QuietLoad = 5;
 /// Game seconds of each of the many battles, and how seldom they are drawn.
 constexpr double BattleSeconds = 10;
 constexpr int BattlesDrawEvery = 30;
@@ -548,12 +552,15 @@ void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out
     const long nodesBefore = battle.NodesMade();
     const Ride again = Ride::Of(battle, floor, shots ? std::optional(*shots / "battle.png") : std::nullopt);
     const long nodesMade = battle.NodesMade() - nodesBefore;
+    const double loadAfterRide = LoadAverage();
     battle.Leave();
     const Battles battles = Battles::Of(battle, BattleCount);
     battle.Quit();
 
     const nlohmann::json figures = {{"level", level},
                                     {"load_average_at_start", Round(loadAtStart)},
+                                    {"load_average_after_ride", Round(loadAfterRide)},
+                                    {"quiet", std::max(loadAtStart, loadAfterRide) < QuietLoad},
                                     {"step_ms", Round(Median(again.Steps))},
                                     {"step_10x_ms", Round(Median(again.ManySteps))},
                                     {"frame_ms", Round(Median(again.Frames))},
