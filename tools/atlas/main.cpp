@@ -1,5 +1,6 @@
 // Rasterises a tree of SVG files into one atlas a folder, and lists every sprite in index.json.
-// A folder whose files are as the index remembers them is left alone.
+// A folder whose files are as the index remembers them is left alone. atlases.json beside the drawings may join
+// folders that are drawn together into one atlas, so that their pieces share a page.
 
 #include "Drawing.h"
 #include "Packer.h"
@@ -26,16 +27,31 @@ struct Paths {
     fs::path Output;
 };
 
-/// The SVG files of each folder, all relative to the sources.
+/// The SVG files of each atlas, all relative to the sources.
 using Folders = std::map<std::string, std::set<fs::path>>;
 
+/// The atlas of each folder that shares one, from atlases.json: the name of each joint atlas and its folders.
+std::map<fs::path, std::string> JointAtlases(const fs::path& sources) {
+    std::map<fs::path, std::string> atlases;
+    std::ifstream file(sources / "atlases.json");
+    if (!file)
+        return atlases;
+    const Json listing = Json::parse(file);
+    for (const auto& [atlas, folders] : listing.items())
+        for (const std::string folder : folders)
+            atlases[folder] = atlas;
+    return atlases;
+}
+
 Folders FindDrawings(const fs::path& sources) {
+    const auto joint = JointAtlases(sources);
     Folders folders;
     std::error_code noSources;
     for (const auto& entry : fs::recursive_directory_iterator(sources, noSources)) {
         if (entry.path().extension() == ".svg") {
             const fs::path file = entry.path().lexically_relative(sources);
-            folders[file.parent_path()].insert(file);
+            const auto atlas = joint.find(file.parent_path());
+            folders[atlas == joint.end() ? file.parent_path().string() : atlas->second].insert(file);
         }
     }
     return folders;
@@ -68,11 +84,13 @@ Json BuildAtlas(const Paths& paths, const fs::path& folder, const std::set<fs::p
         page.Save(paths.Output / file);
         atlas["pages"].push_back({{"file", file}, {"size", {page.Width(), page.Height()}}});
     }
+    const std::vector<fs::path> sources(files.begin(), files.end());
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         const Drawing& drawing = drawings[index];
         const Bitmap& picture = pictures[index];
         const Placement& place = packing.Placements[index];
-        atlas["sprites"][folder / drawing.File.stem()] = {
+        // Named by its own folder, whichever atlas it is in.
+        atlas["sprites"][sources[index].parent_path() / sources[index].stem()] = {
             {"page", place.Page},       {"pixels", {place.Left, place.Top, picture.Width(), picture.Height()}},
             {"size", drawing.Size},     {"pivot", drawing.Pivot},
             {"border", drawing.Border}, {"opaque", picture.IsOpaque()}};

@@ -1,12 +1,16 @@
 #include "Bench.h"
+#include "FillCounter.h"
 
 #include "app/App.h"
 #include "data/Item.h"
 #include "data/LoadManager.h"
 #include "data/records/EnemyData.h"
 #include "data/records/LevelData.h"
+#include "engine/render/DrawGroup.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "game/Game.h"
 #include "world/enemies/Enemy.h"
 #include "world/train/Train.h"
@@ -37,6 +41,10 @@ constexpr int BlockFrames = MeasuredFrames / Blocks;
 /// Frames left out at the start of each block, while the window's state changes hands.
 constexpr int BlockLeadFrames = 3;
 constexpr int BattleCount = 50;
+/// Below this load average the frame's and the floor's clock figures can be compared. The floor is nearly all the
+/// renderer's work, spread over every core, while a good part of the game's frame is on its main thread alone, so other
+/// programs on the machine slow the floor more than the game and the clock ratios fall as the load rises.
+constexpr double QuietLoad = 5;
 /// Game seconds of each of the many battles, and how seldom they are drawn.
 constexpr double BattleSeconds = 10;
 constexpr int BattlesDrawEvery = 30;
@@ -118,6 +126,16 @@ double Percentile99(std::vector<double> times) {
 
 double Round(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+/// Where a drawable belongs: the nearest node above it that orders a group of its own (a layer of scenery, a raider,
+/// a carriage), and its own node.
+std::string PartOf(const Drawable& drawable) {
+    const Node* group = &drawable.GetNode();
+    for (; group->Parent(); group = group->Parent())
+        if (const DrawGroup* ordered = group->Get<DrawGroup>(); ordered && ordered->Order)
+            break;
+    return group->Name() + " > " + drawable.GetNode().Name();
 }
 
 /// The game in the window, on a virtual clock that moves a frame at every step.
@@ -235,6 +253,27 @@ public:
         _app.Draw(_painter);
         _window.Capture().SavePng(file);
         _window.PresentAtOnce();
+    }
+
+    /// What the next frame fills, part by part, without drawing it.
+    nlohmann::json Count() {
+        Step();
+        FillCounter counter(_window.Target().PixelSize());
+        Painter painter(counter);
+        WorldRenderer().Draw(_app.GetScene().Root(), painter, [&](const Drawable& drawn) {
+            counter.CountAs(PartOf(drawn));
+            painter.Flush();
+        });
+        counter.CountAs("interface");
+        _app.GetScene().System<CanvasSystem>().Draw(painter);
+        painter.Flush();
+        nlohmann::json figures = counter.Figures();
+        // The same frame as the window is sent it, in batches.
+        _app.Draw(_painter);
+        _window.PresentAtOnce();
+        figures["batches"] = _painter.Drawn().Batches;
+        figures["triangles"] = _painter.Drawn().Triangles;
+        return figures;
     }
 
     void Quit() { _app.Quit(); }
@@ -394,17 +433,22 @@ private:
 };
 
 /// A block of frames: what each took by the wall clock, its first frames left out, and the processor time that the
-/// process spent on a frame, which the load of other programs does not swell.
+/// process spent on a frame, which the load of other programs does not swell: in all, and on the main thread alone,
+/// where the frame is prepared, the renderer is given its triangles and the picture is sent, one after the other.
 struct Block {
     std::vector<double> Times;
     double Work = 0;
+    double MainThread = 0;
 
     static Block Of(const std::function<std::vector<double>(int)>& frames) {
         const double start = ProcessMilliseconds();
+        const double threadStart = ThreadMilliseconds();
         std::vector<double> times = frames(BlockLeadFrames + BlockFrames);
-        const double work = (ProcessMilliseconds() - start) / static_cast<double>(times.size());
+        const double work = ProcessMilliseconds() - start;
+        const double mainThread = ThreadMilliseconds() - threadStart;
+        const auto count = static_cast<double>(times.size());
         times.erase(times.begin(), times.begin() + BlockLeadFrames);
-        return {std::move(times), work};
+        return {std::move(times), work / count, mainThread / count};
     }
 };
 
@@ -424,6 +468,8 @@ struct Ride {
     std::vector<double> P99Ratios;
     std::vector<double> StepRatios;
     std::vector<double> WorkRatios;
+    std::vector<double> MainThread;
+    std::vector<double> FloorMainThread;
 
     /// With `shot`, a picture of the first frame after the warm-up goes there.
     static Ride Of(Battle& battle, Floor& floor, const std::optional<std::filesystem::path>& shot = std::nullopt) {
@@ -444,6 +490,8 @@ struct Ride {
             ride.P99Ratios.push_back(Percentile99(frames.Times) / floorFrame);
             ride.StepRatios.push_back(Median(steps.Wall) / floorFrame);
             ride.WorkRatios.push_back(frames.Work * 2 / (before.Work + after.Work));
+            ride.MainThread.push_back(frames.MainThread);
+            ride.FloorMainThread.push_back(after.MainThread);
             Append(ride.Frames, frames.Times);
             Append(ride.Steps, steps.Processor);
             Append(ride.FloorFrames, after.Times);
@@ -464,7 +512,8 @@ double LoadAverage() {
 
 } // namespace
 
-void RunBench(const Options& given, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
+void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out) {
+    const auto& shots = bench.Shots;
     const double loadAtStart = LoadAverage();
     Options options = given;
     options.DataDir = given.DataDir / "bench";
@@ -486,6 +535,14 @@ void RunBench(const Options& given, const std::optional<std::filesystem::path>& 
         throw std::runtime_error("the full train has " + std::to_string(battle.Carriages()) + " carriages");
     if (shots)
         battle.Shoot(*shots / "depot.png");
+    if (bench.Count) {
+        const nlohmann::json depot = battle.Count();
+        battle.StartLevel();
+        battle.WarmUp(Enemies);
+        out << nlohmann::json{{"depot", depot}, {"battle", battle.Count()}}.dump() << '\n';
+        battle.Quit();
+        return;
+    }
     // The same ride twice: the second must find every object it needs already made, and is the one measured, as every
     // ride after the first in a session is like it.
     battle.StartLevel();
@@ -495,12 +552,15 @@ void RunBench(const Options& given, const std::optional<std::filesystem::path>& 
     const long nodesBefore = battle.NodesMade();
     const Ride again = Ride::Of(battle, floor, shots ? std::optional(*shots / "battle.png") : std::nullopt);
     const long nodesMade = battle.NodesMade() - nodesBefore;
+    const double loadAfterRide = LoadAverage();
     battle.Leave();
     const Battles battles = Battles::Of(battle, BattleCount);
     battle.Quit();
 
     const nlohmann::json figures = {{"level", level},
                                     {"load_average_at_start", Round(loadAtStart)},
+                                    {"load_average_after_ride", Round(loadAfterRide)},
+                                    {"quiet", std::max(loadAtStart, loadAfterRide) < QuietLoad},
                                     {"step_ms", Round(Median(again.Steps))},
                                     {"step_10x_ms", Round(Median(again.ManySteps))},
                                     {"frame_ms", Round(Median(again.Frames))},
@@ -510,6 +570,8 @@ void RunBench(const Options& given, const std::optional<std::filesystem::path>& 
                                     {"p99_ratio", Round(Median(again.P99Ratios))},
                                     {"step_ratio", Round(Median(again.StepRatios))},
                                     {"frame_work_ratio", Round(Median(again.WorkRatios))},
+                                    {"frame_main_thread_ms", Round(Median(again.MainThread))},
+                                    {"floor_main_thread_ms", Round(Median(again.FloorMainThread))},
                                     {"nodes_made_in_rerun", nodesMade},
                                     {"rss_mb_after_battle_1", battles.FirstMegabytes},
                                     {"rss_mb_after_battle_50", battles.LastMegabytes},

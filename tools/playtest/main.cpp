@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     monkey.add_option("FRAMES", monkeyFrames, "At least this many frames")->required()->check(CLI::PositiveNumber);
     CLI::App& bench = *commandLine.add_subcommand("bench", "Time the busiest battle in a window; prints JSON");
     std::string benchShots;
+    BenchOptions benchOptions;
     bench.add_option("--shots", benchShots, "Write a picture of the depot and of the battle into this folder");
+    bench.add_flag("--count", benchOptions.Count,
+                   "Count the pixels that each part of a frame fills, in place of timing");
     CLI::App& tutorial = *commandLine.add_subcommand("tutorial", "Follow the hints to the tutorial's end");
     int quitAt = -1;
     int skipAt = -1;
@@ -62,8 +65,9 @@ int main(int argc, char** argv) {
             throw std::runtime_error(scriptFile + " cannot be read");
 
         if (bench) {
-            RunBench(options, benchShots.empty() ? std::nullopt : std::optional<std::filesystem::path>(benchShots),
-                     std::cout);
+            if (!benchShots.empty())
+                benchOptions.Shots = benchShots;
+            RunBench(options, benchOptions, std::cout);
             return EXIT_SUCCESS;
         }
         Driver driver(options, FromLocal(*start), seed, fps, listen);
