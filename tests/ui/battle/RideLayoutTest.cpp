@@ -35,6 +35,8 @@ constexpr double RaiderSettle = 8;
 constexpr double CameraPatience = 10;
 /// A raider may pass this long under a HUD element on its way in.
 constexpr double MostUnderHud = 1;
+/// How often a ride looks where its raiders are: often enough against that second.
+constexpr double LookEvery = 0.1;
 
 /// A strong locomotive with `cars` strong cars and nothing mounted: the raiders ride on unhurt, and the train lasts.
 std::string UnarmedRecord(const std::string& locomotive, int cars) {
@@ -191,13 +193,12 @@ struct RideLayoutTest : MainScene {
         return elements;
     }
 
-    /// A frame of the ride, adding it to the time of each rider that is drawn under a HUD element.
-    void RideAFrame(const std::vector<Enemy*>& riders, std::vector<double>& underHud) {
-        Frame();
-        const auto hud = HudElements();
+    /// A short stretch of the ride, added to the time of each rider that is then drawn under a HUD element.
+    void RideOn(const std::vector<Enemy*>& riders, const std::vector<Rect>& hud, std::vector<double>& underHud) {
+        Wait(LookEvery);
         for (std::size_t i = 0; i < riders.size(); ++i)
             if (std::ranges::any_of(hud, [&](const Rect& element) { return element.Overlaps(OnScreen(*riders[i])); }))
-                underHud[i] += FrameSeconds;
+                underHud[i] += LookEvery;
     }
 
     float BehindLocomotive(const Enemy& enemy) {
@@ -218,15 +219,17 @@ struct RideLayoutTest : MainScene {
         for (const std::string& name : names)
             riders.push_back(&Unleash(name));
         // A boss turns the view to the rear, and has the length of the train to catch up with.
+        // The HUD stands still through the ride.
+        const std::vector<Rect> hud = HudElements();
         std::vector<double> underHud(riders.size());
         if (Enemy& boss = *riders.front(); boss.SubType() == EnemyType::Boss) {
             Ui().LookAtFast(static_cast<int>(TheTrain().Carriages().size()) - 1, &TheTrain().Carriages());
             for (double waited = 0; waited < BossPatience && std::abs(BehindLocomotive(boss)) > CaughtUp();
-                 waited += FrameSeconds)
-                RideAFrame(riders, underHud);
+                 waited += LookEvery)
+                RideOn(riders, hud, underHud);
         } else {
-            for (double waited = 0; waited < RaiderSettle; waited += FrameSeconds)
-                RideAFrame(riders, underHud);
+            for (double waited = 0; waited < RaiderSettle; waited += LookEvery)
+                RideOn(riders, hud, underHud);
         }
         ASSERT_FALSE(TheTrain().IsBroken());
 
