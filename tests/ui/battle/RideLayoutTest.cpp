@@ -163,33 +163,34 @@ struct RideLayoutTest : MainScene {
         return drawn;
     }
 
+    /// The graphics that these panels show now.
+    std::vector<const Graphic*> Shown(std::initializer_list<const char*> panels) {
+        std::vector<const Graphic*> shown;
+        for (const char* panel : panels)
+            for (const Graphic* graphic : Named(panel).GetAllInChildren<Graphic>())
+                if (graphic->Visible && graphic->ShownColor().A > 0 && graphic->GetNode().IsActiveInTree())
+                    shown.push_back(graphic);
+        return shown;
+    }
+
     /// The lowest edge of what stands along the top: the top bar's controls and panels, and the battle's progress bar
     /// under them.
     float TopBarBottom() {
         float bottom = ViewSize.y / 2;
-        for (const char* panel : {"TopPanel", "LevelScreen/Tracker"})
-            for (const Graphic* graphic : Named(panel).GetAllInChildren<Graphic>()) {
-                const Node& node = graphic->GetNode();
-                if (graphic->Visible && graphic->ShownColor().A > 0 && node.IsActiveInTree())
-                    if (const auto* rect = node.Get<UiRect>())
-                        // The shade across the whole width darkens the sky behind the bar; it is not the bar.
-                        if (rect->ScreenRect().Size().x < ViewSize.x)
-                            bottom = std::min(bottom, rect->ScreenRect().Min.y);
-            }
+        for (const Graphic* graphic : Shown({"TopPanel", "LevelScreen/Tracker"}))
+            if (const auto* rect = graphic->GetNode().Get<UiRect>())
+                // The shade across the whole width darkens the sky behind the bar; it is not the bar.
+                if (rect->ScreenRect().Size().x < ViewSize.x)
+                    bottom = std::min(bottom, rect->ScreenRect().Min.y);
         return bottom;
     }
 
     /// What the top bar, the progress bar and the ability buttons draw, each graphic apart.
     std::vector<Rect> HudElements() {
         std::vector<Rect> elements;
-        for (const char* panel : {"TopPanel", "LevelScreen/Tracker", "LevelScreen/AbilitiesPanel"})
-            for (const Graphic* graphic : Named(panel).GetAllInChildren<Graphic>()) {
-                const Node& node = graphic->GetNode();
-                const Rect rect = node.ToWorld().Bounds(graphic->Area());
-                if (graphic->Visible && graphic->ShownColor().A > 0 && node.IsActiveInTree() &&
-                    rect.Size().x < ViewSize.x)
-                    elements.push_back(rect);
-            }
+        for (const Graphic* graphic : Shown({"TopPanel", "LevelScreen/Tracker", "LevelScreen/AbilitiesPanel"}))
+            if (const Rect rect = graphic->GetNode().ToWorld().Bounds(graphic->Area()); rect.Size().x < ViewSize.x)
+                elements.push_back(rect);
         return elements;
     }
 
