@@ -53,6 +53,8 @@ void FillCounter::Draw(const Batch& batch) {
     for (std::size_t at = 0; at + 2 < batch.Indices.size(); at += 3) {
         const auto corner = [&](std::size_t offset) { return batch.Vertices[batch.Indices[at + offset]].Position; };
         const double pixels = ClippedArea(corner(0), corner(1), corner(2), batch.Clip);
+        ++fill.Triangles;
+        fill.Unseen += pixels > 0 ? 0 : 1;
         (batch.Mode == Blend::Opaque     ? fill.Opaque
          : batch.Mode == Blend::Additive ? fill.Added
                                          : fill.Blended) += pixels;
@@ -74,14 +76,18 @@ nlohmann::json FillCounter::Figures() const {
                         {"opaque", Rounded(fill.Opaque / view)},
                         {"blended", Rounded(fill.Blended / view)},
                         {"added", Rounded(fill.Added / view)},
-                        {"untextured", Rounded(fill.Untextured / view)}});
-        all = {all.Opaque + fill.Opaque, all.Blended + fill.Blended, all.Added + fill.Added,
-               all.Untextured + fill.Untextured};
+                        {"untextured", Rounded(fill.Untextured / view)},
+                        {"triangles", fill.Triangles},
+                        {"unseen", fill.Unseen}});
+        all = {all.Opaque + fill.Opaque,         all.Blended + fill.Blended,     all.Added + fill.Added,
+               all.Untextured + fill.Untextured, all.Triangles + fill.Triangles, all.Unseen + fill.Unseen};
     }
     return {{"views", Rounded(total(all) / view)},
             {"opaque", Rounded(all.Opaque / view)},
             {"blended", Rounded(all.Blended / view)},
             {"added", Rounded(all.Added / view)},
+            {"triangles_counted", all.Triangles},
+            {"unseen", all.Unseen},
             {"parts", rows}};
 }
 

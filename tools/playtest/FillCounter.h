@@ -22,7 +22,7 @@ public:
     void Draw(const Batch& batch) override;
 
     /// The parts from the most pixels to the fewest, each with its pixels as opaque, blended and added, with or
-    /// without a texture, and in all as views' worth.
+    /// without a texture, and in all as views' worth, with the triangles sent and how many of them are unseen.
     nlohmann::json Figures() const;
 
 private:
@@ -31,6 +31,9 @@ private:
         double Blended = 0;
         double Added = 0;
         double Untextured = 0;
+        int Triangles = 0;
+        /// Triangles wholly outside the clip: the rasteriser sets them up only to throw them away.
+        int Unseen = 0;
     };
 
     Vec2 _pixelSize;
