@@ -36,8 +36,8 @@ battles=$(grep -c '^battle' "$data/played.txt")
 grep -q '^won all 20 levels' "$data/played.txt" || fail "the campaign did not say it won"
 # From the tutorial's own record, without the crate's coins, the Battery is not yet worth its price to this player,
 # whose Coaches' seats pay better on the levels where it is offered: an open question of its balance. The Zephyr,
-# offered after level 18, is bought only by a player whom level 18 left battered, and the Arc Coil only where no
-# Cabin or Saloon wants its hull slot. Every other item of the depot must ride in a win.
+# offered after level 18, is bought only where this player has its coins by then (one seed in three), and the Arc
+# Coil only where no Cabin or Saloon wants its hull slot. Every other item of the depot must ride in a win.
 never=$(sed -n 's/^never in a winning train: //p' "$data/played.txt" | tr ',' '\n' | sed 's/^ *//' |
     grep -v -x -e Battery -e Zephyr -e ArcCoil || true)
 [ -z "$never" ] || fail "never in a winning train: $never"
