@@ -37,6 +37,8 @@ public:
     /// Paints the whole target in one colour.
     virtual void Clear(Pixel color) = 0;
     virtual void Draw(const Batch& batch) = 0;
+    /// Starts on what it has been given, where it draws beside the caller, while the rest of the frame is prepared.
+    virtual void Submit() {}
 };
 
 } // namespace cinderline

@@ -16,6 +16,10 @@ constexpr Pixel Black{0, 0, 0, 255};
 constexpr std::size_t MostBatchesPassed = 8;
 /// A margin, in pixels, for shapes that only touch.
 constexpr float OverlapMargin = 1;
+/// Shares of the view to gather before the renderer is set to work: soon after the frame begins, so that it is not
+/// idle long, and then in larger parts, since each start costs both sides a little.
+constexpr float FirstSubmission = 0.6f;
+constexpr float LaterSubmissions = 1.5f;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -60,6 +64,8 @@ void Painter::Begin() {
     _clips.assign(1, _letterbox.ToPixels(ViewRect));
     ClearPending();
     _drawn = {};
+    _unsubmitted = 0;
+    _submissions = 0;
     _target.Clear(Black);
 }
 
@@ -162,6 +168,18 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
         Add(info.Page, blend, bounds, _mesh, indices);
 }
 
+void Painter::SubmitIfDue(const Rect& bounds) {
+    const Vec2 seen = bounds.Intersection(_clips.back()).Size();
+    _unsubmitted += std::max(seen.x, 0.f) * std::max(seen.y, 0.f);
+    const Vec2 view = _clips.front().Size();
+    if (_unsubmitted < (_submissions == 0 ? FirstSubmission : LaterSubmissions) * view.x * view.y)
+        return;
+    Flush();
+    _target.Submit();
+    ++_submissions;
+    _unsubmitted = 0;
+}
+
 void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
                   std::span<const int> indices) {
     const Rect reach{bounds.Min - OverlapMargin, bounds.Max + OverlapMargin};
@@ -179,13 +197,14 @@ void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::
     _shapes.push_back({_vertices.size(), _indices.size(), indices.size(), 0});
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
-    if (!into) {
+    if (into) {
+        _shapes[into->LastShape].Next = shape;
+        into->LastShape = shape;
+        into->Bounds = {glm::min(into->Bounds.Min, bounds.Min), glm::max(into->Bounds.Max, bounds.Max)};
+    } else {
         _pending.push_back({texture, blend, bounds, shape, shape});
-        return;
     }
-    _shapes[into->LastShape].Next = shape;
-    into->LastShape = shape;
-    into->Bounds = {glm::min(into->Bounds.Min, bounds.Min), glm::max(into->Bounds.Max, bounds.Max)};
+    SubmitIfDue(bounds);
 }
 
 void Painter::PushClip(const Rect& rect) {

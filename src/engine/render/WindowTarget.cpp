@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace cinderline {
 namespace {
@@ -34,6 +35,9 @@ WindowTarget::WindowTarget(SDL_Window* window) : _renderer(SDL_CreateRenderer(wi
     if (!_renderer) {
         throw std::runtime_error(fmt::format("Cannot draw into the window: {}", SDL_GetError()));
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        _glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Vec2 WindowTarget::PixelSize() const {
@@ -65,6 +69,13 @@ void WindowTarget::Draw(const Batch& batch) {
     SDL_RenderGeometryRaw(_renderer.get(), texture, &first.Position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(&first.Tint), Stride, &first.Uv.x, Stride,
                           int(batch.Vertices.size()), batch.Indices.data(), int(batch.Indices.size()), sizeof(int));
+}
+
+void WindowTarget::Submit() {
+    SDL_RenderFlush(_renderer.get());
+    // The commands reach the driver above; it starts on them only when told.
+    if (_glFlush)
+        _glFlush();
 }
 
 void WindowTarget::Present() {

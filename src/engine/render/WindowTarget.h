@@ -20,6 +20,7 @@ public:
     Vec2 PixelSize() const override;
     void Clear(Pixel color) override;
     void Draw(const Batch& batch) override;
+    void Submit() override;
     void Present();
     /// What has been drawn since the last present, opaque.
     Picture Capture() const;
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<SDL_Renderer, Release> _renderer;
     std::unordered_map<std::uint64_t, Upload> _uploads;
     std::uint64_t _frame = 0;
+    /// Where SDL draws through OpenGL: its call that sets the driver to work on the commands it has.
+    void (*_glFlush)() = nullptr;
 };
 
 } // namespace cinderline

@@ -88,6 +88,44 @@ TEST(PainterTest, AShapeJoinsAnEarlierBatchOfItsTextureOnlyPastShapesItDoesNotOv
     }
 }
 
+TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
+    /// Draws as a software target does, and notes how many batches it had been given at each submission.
+    struct Submitted final : DrawTarget {
+        Vec2 PixelSize() const override { return Drawn.PixelSize(); }
+        void Clear(Pixel color) override { Drawn.Clear(color); }
+        void Draw(const Batch& batch) override {
+            Drawn.Draw(batch);
+            ++Batches;
+        }
+        void Submit() override { BatchesAtSubmission.push_back(Batches); }
+
+        SoftwareTarget Drawn{{192, 108}};
+        int Batches = 0;
+        std::vector<int> BatchesAtSubmission;
+    };
+    // Five translucent layers over the whole view and a square on top, each one alike enough to join the last batch.
+    const auto paint = [](DrawTarget& target, bool flushEach) {
+        Painter painter(target);
+        for (int layer = 0; layer < 5; ++layer) {
+            painter.FillRect(ViewRect, {}, {layer % 2 ? 1.f : 0.f, 0.5f, layer % 2 ? 0.f : 1.f, 0.5f});
+            if (flushEach)
+                painter.Flush();
+        }
+        painter.FillRect(Rect::Around({}, {200, 200}), {}, {1, 1, 1, 1});
+        painter.Flush();
+    };
+    Submitted target;
+    paint(target, false);
+    // Once past 0.6 of the view, then at every 1.5 views more; each submission sends all that waited first.
+    EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(target.Batches, 4);
+    SoftwareTarget oneByOne{{192, 108}};
+    paint(oneByOne, true);
+    const Picture& submitted = target.Drawn.Result();
+    const auto pixels = std::size_t(submitted.Width() * submitted.Height());
+    EXPECT_TRUE(std::equal(submitted.Data(), submitted.Data() + pixels, oneByOne.Result().Data()));
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
     // Three texels square: a red rim one texel thick round a blue middle of one.
     Picture pixels(3, 3, Red);
