@@ -16,10 +16,10 @@ constexpr Pixel Black{0, 0, 0, 255};
 constexpr std::size_t MostBatchesPassed = 8;
 /// A margin, in pixels, for shapes that only touch.
 constexpr float OverlapMargin = 1;
-/// Shares of the view to gather before the renderer is set to work: soon after the frame begins, so that it is not
-/// idle long, and then in larger parts, since each start costs both sides a little.
-constexpr float FirstSubmission = 0.6f;
-constexpr float LaterSubmissions = 1.5f;
+/// The share of the view to gather before the renderer is set to work, about the landscape behind the fight. Only once
+/// a frame: each part the renderer is given ends with all of its threads waiting for the slowest, which on a busy
+/// machine, where a thread may wait long for a processor, costs more than the early start gains.
+constexpr float SubmittedShare = 1.2f;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
@@ -65,7 +65,7 @@ void Painter::Begin() {
     ClearPending();
     _drawn = {};
     _unsubmitted = 0;
-    _submissions = 0;
+    _submitted = false;
     _target.Clear(Black);
 }
 
@@ -169,15 +169,16 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
 }
 
 void Painter::SubmitIfDue(const Rect& bounds) {
+    if (_submitted)
+        return;
     const Vec2 seen = bounds.Intersection(_clips.back()).Size();
     _unsubmitted += std::max(seen.x, 0.f) * std::max(seen.y, 0.f);
     const Vec2 view = _clips.front().Size();
-    if (_unsubmitted < (_submissions == 0 ? FirstSubmission : LaterSubmissions) * view.x * view.y)
+    if (_unsubmitted < SubmittedShare * view.x * view.y)
         return;
     Flush();
     _target.Submit();
-    ++_submissions;
-    _unsubmitted = 0;
+    _submitted = true;
 }
 
 void Painter::Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,

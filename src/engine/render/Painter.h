@@ -20,9 +20,9 @@ struct MeshVertex {
 
 /// Draws in view units, drops what cannot be seen, and hands the rest to its target in as few batches as it can: a
 /// shape joins an earlier batch of its texture and blend when it overlaps nothing drawn since, which leaves the picture
-/// as it was. Each `transform` leads from the shape's own space to the view. No sprite means a plain colour. Once
-/// enough of the view waits, it is sent and the target told to start on it, so that a renderer with threads of its own
-/// fills the back of the picture while the front is still being worked out.
+/// as it was. Each `transform` leads from the shape's own space to the view. No sprite means a plain colour. Once a
+/// frame, when enough of the view waits, it is sent and the target told to start on it, so that a renderer with
+/// threads of its own fills the back of the picture while the front is still being worked out.
 class Painter {
 public:
     struct Statistics {
@@ -65,7 +65,7 @@ private:
     void ClearPending();
     void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
-    /// Counts the pixels of a shape just added, and submits what waits once it comes to the next share of the view.
+    /// Counts the pixels of a shape just added, and submits what waits once it comes to a share of the view.
     void SubmitIfDue(const Rect& bounds);
 
     /// Triangles waiting to be sent, and the pixels they may touch. Its shapes are a chain through `_shapes`.
@@ -98,9 +98,9 @@ private:
     std::vector<int> _batchIndices;
     std::vector<Batch::Vertex> _mesh;
     Statistics _drawn;
-    /// Pixels that the shapes given since the last submission may touch, and how often this frame has submitted.
+    /// Pixels that the shapes given so far this frame may touch, until it has submitted them.
     float _unsubmitted = 0;
-    int _submissions = 0;
+    bool _submitted = false;
 };
 
 } // namespace cinderline

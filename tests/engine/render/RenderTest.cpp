@@ -103,7 +103,7 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
         int Batches = 0;
         std::vector<int> BatchesAtSubmission;
     };
-    // Five translucent layers over the whole view and a square on top, each one alike enough to join the last batch.
+    // Five translucent layers over the whole view, each alike enough to join the one before, and an opaque square.
     const auto paint = [](DrawTarget& target, bool flushEach) {
         Painter painter(target);
         for (int layer = 0; layer < 5; ++layer) {
@@ -116,9 +116,9 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
     };
     Submitted target;
     paint(target, false);
-    // Once past 0.6 of the view, then at every 1.5 views more; each submission sends all that waited first.
-    EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1, 2, 3));
-    EXPECT_EQ(target.Batches, 4);
+    // Once, past 1.2 views, after sending all that waited.
+    EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1));
+    EXPECT_EQ(target.Batches, 3);
     SoftwareTarget oneByOne{{192, 108}};
     paint(oneByOne, true);
     const Picture& submitted = target.Drawn.Result();
