@@ -13,17 +13,6 @@
 namespace cinderline {
 namespace {
 
-void ArrangeTree(const Node& node) {
-    if (auto* rect = node.Get<UiRect>())
-        rect->Refresh();
-    for (const auto& child : node.Children())
-        if (child->IsActive())
-            ArrangeTree(*child);
-    for (const auto& component : node.Components())
-        if (auto* layout = dynamic_cast<Layout*>(component.get()))
-            Guarded([&] { layout->Arrange(); });
-}
-
 Rect ScreenRectOf(const Node& node) {
     return node.ToWorld().Bounds(UiRect::AreaOf(node));
 }
@@ -43,6 +32,21 @@ CanvasSystem::CanvasSystem(Scene& scene) {
 void CanvasSystem::Arrange() {
     for (const Node* root : Roots())
         ArrangeTree(*root);
+}
+
+void CanvasSystem::ArrangeTree(const Node& node) {
+    if (auto* rect = node.Get<UiRect>())
+        rect->Refresh();
+    for (const auto& child : node.Children())
+        if (child->IsActive())
+            ArrangeTree(*child);
+    for (const auto& component : node.Components()) {
+        const auto [known, isNew] = _arranges.try_emplace(&typeid(*component), false);
+        if (isNew)
+            known->second = dynamic_cast<Layout*>(component.get()) != nullptr;
+        if (known->second)
+            Guarded([&] { dynamic_cast<Layout&>(*component).Arrange(); });
+    }
 }
 
 void CanvasSystem::Draw(Painter& painter) {

@@ -3,6 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace cinderline {
 
 class Graphic;
@@ -58,10 +61,14 @@ public:
 
 private:
     std::vector<Node*> Roots();
+    void ArrangeTree(const Node& node);
     static void Collect(const Node& node, Context context, std::vector<Layer>& layers);
     static const Layer* TopmostAt(const std::vector<Layer>& layers, Vec2 point);
 
     std::vector<Handle<Canvas>> _canvases;
+    /// Whether a type of component is a layout, found once for each: every component of every canvas is asked at
+    /// every step, and a cast across the class tree costs more than the rest of the arrangement.
+    std::unordered_map<const std::type_info*, bool> _arranges;
 };
 
 } // namespace cinderline
