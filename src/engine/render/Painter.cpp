@@ -53,7 +53,56 @@ Cuts Cut(float from, float to, float firstRim, float lastRim, float spriteLength
         {{{0, firstCut}, {firstCut + (firstRim > 0 ? inset : 0), lastCut - (lastRim > 0 ? inset : 0)}, {lastCut, 1}}}};
 }
 
+Batch::Vertex Between(const Batch::Vertex& from, const Batch::Vertex& to, float share) {
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return std::uint8_t(std::lround(float(a) + (float(b) - float(a)) * share));
+    };
+    return {from.Position + (to.Position - from.Position) * share,
+            {channel(from.Tint.R, to.Tint.R), channel(from.Tint.G, to.Tint.G), channel(from.Tint.B, to.Tint.B),
+             channel(from.Tint.A, to.Tint.A)},
+            from.Uv + (to.Uv - from.Uv) * share};
+}
+
+/// The part of a polygon on the inner side of one edge of `area`, its colours and texture places carried along.
+void KeepInside(std::vector<Batch::Vertex>& polygon, const Rect& area, int axis, bool atMax,
+                std::vector<Batch::Vertex>& kept) {
+    const float edge = atMax ? area.Max[axis] : area.Min[axis];
+    const auto inside = [&](const Batch::Vertex& vertex) {
+        return atMax ? vertex.Position[axis] <= edge : vertex.Position[axis] >= edge;
+    };
+    kept.clear();
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Batch::Vertex& from = polygon[index];
+        const Batch::Vertex& to = polygon[(index + 1) % polygon.size()];
+        if (inside(from))
+            kept.push_back(from);
+        if (inside(from) != inside(to)) {
+            kept.push_back(Between(from, to, (edge - from.Position[axis]) / (to.Position[axis] - from.Position[axis])));
+            kept.back().Position[axis] = edge;
+        }
+    }
+    std::swap(polygon, kept);
+}
+
 } // namespace
+
+void Painter::CutToTarget(std::span<const Batch::Vertex> vertices, std::span<const int> indices) {
+    const Rect area{{}, _target.PixelSize()};
+    _cutVertices.clear();
+    _cutIndices.clear();
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        _polygon.assign({vertices[std::size_t(indices[at])], vertices[std::size_t(indices[at + 1])],
+                         vertices[std::size_t(indices[at + 2])]});
+        for (int axis = 0; axis < 2; ++axis)
+            for (const bool atMax : {false, true})
+                KeepInside(_polygon, area, axis, atMax, _kept);
+        const int first = int(_cutVertices.size());
+        for (std::size_t corner = 2; corner < _polygon.size(); ++corner)
+            _cutIndices.insert(_cutIndices.end(), {first, first + int(corner) - 1, first + int(corner)});
+        if (_polygon.size() >= 3)
+            _cutVertices.insert(_cutVertices.end(), _polygon.begin(), _polygon.end());
+    }
+}
 
 Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelSize()) {
     Begin();
@@ -164,8 +213,16 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
         bounds = {glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
         _mesh.push_back({position, ToPixel(vertex.Tint), ToPage(info, vertex.Uv)});
     }
-    if (bounds.Overlaps(_clips.back()))
+    if (!bounds.Overlaps(_clips.back()))
+        return;
+    const Rect area{{}, _target.PixelSize()};
+    if (bounds.Intersection(area) == bounds) {
         Add(info.Page, blend, bounds, _mesh, indices);
+        return;
+    }
+    CutToTarget(_mesh, indices);
+    if (!_cutIndices.empty())
+        Add(info.Page, blend, bounds.Intersection(area), _cutVertices, _cutIndices);
 }
 
 void Painter::SubmitIfDue(const Rect& bounds) {

@@ -65,6 +65,10 @@ private:
     void ClearPending();
     void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
+    /// Cuts the triangles of a shape that reaches past the target's edges at those edges, into `_cutVertices` and
+    /// `_cutIndices`. The renderer would cut them otherwise, and a software one sends every batch with a corner outside
+    /// the window down a much slower path.
+    void CutToTarget(std::span<const Batch::Vertex> vertices, std::span<const int> indices);
     /// Counts the pixels of a shape just added, and submits what waits once it comes to a share of the view.
     void SubmitIfDue(const Rect& bounds);
 
@@ -97,6 +101,10 @@ private:
     std::vector<Batch::Vertex> _batchVertices;
     std::vector<int> _batchIndices;
     std::vector<Batch::Vertex> _mesh;
+    std::vector<Batch::Vertex> _cutVertices;
+    std::vector<int> _cutIndices;
+    std::vector<Batch::Vertex> _polygon;
+    std::vector<Batch::Vertex> _kept;
     Statistics _drawn;
     /// Pixels that the shapes given so far this frame may touch, until it has submitted them.
     float _unsubmitted = 0;

@@ -126,6 +126,48 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
     EXPECT_TRUE(std::equal(submitted.Data(), submitted.Data() + pixels, oneByOne.Result().Data()));
 }
 
+TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
+    /// Draws as a software target does, and notes the corners it is sent that lie outside it.
+    struct Bounded final : DrawTarget {
+        Vec2 PixelSize() const override { return Drawn.PixelSize(); }
+        void Clear(Pixel color) override { Drawn.Clear(color); }
+        void Draw(const Batch& batch) override {
+            Drawn.Draw(batch);
+            for (const Batch::Vertex& vertex : batch.Vertices)
+                Outside += Rect{{}, PixelSize()}.Contains(vertex.Position) ? 0 : 1;
+        }
+
+        SoftwareTarget Drawn{{192, 108}};
+        int Outside = 0;
+    };
+    // Four texels across, red, green, blue and white, stretched from 24 pixels left of the target: red is mostly
+    // outside, the other three have their middles at 36, 76 and 116.
+    Picture stripes(4, 1);
+    stripes.At(0, 0) = Red;
+    stripes.At(1, 0) = Green;
+    stripes.At(2, 0) = Blue;
+    stripes.At(3, 0) = {255, 255, 255, 255};
+    const Texture page(stripes);
+    const SpriteInfo whole{.Page = &page, .Pixels = {{0, 0}, {4, 1}}, .Size = {4, 1}};
+    for (const float degrees : {0.f, 30.f}) {
+        Bounded target;
+        Painter painter(target);
+        painter.DrawSprite(Sprite(whole), {{-800, -100}, {800, 100}}, Affine::From({-400, 0}, degrees, Vec2{1}), {});
+        painter.Flush();
+        EXPECT_EQ(target.Outside, 0) << degrees;
+        if (degrees != 0)
+            continue;
+        const auto near = [&](int x, Pixel expected) {
+            const Pixel seen = target.Drawn.Result().At(x, 54);
+            return std::abs(seen.R - expected.R) + std::abs(seen.G - expected.G) + std::abs(seen.B - expected.B) < 12;
+        };
+        EXPECT_TRUE(near(36, Green));
+        EXPECT_TRUE(near(76, Blue));
+        EXPECT_TRUE(near(116, {255, 255, 255, 255}));
+        EXPECT_TRUE(near(150, Black));
+    }
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
     // Three texels square: a red rim one texel thick round a blue middle of one.
     Picture pixels(3, 3, Red);
