@@ -87,7 +87,6 @@ void KeepInside(std::vector<Batch::Vertex>& polygon, const Rect& area, int axis,
 } // namespace
 
 void Painter::CutToTarget(std::span<const Batch::Vertex> vertices, std::span<const int> indices) {
-    const Rect area{{}, _target.PixelSize()};
     _cutVertices.clear();
     _cutIndices.clear();
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
@@ -95,7 +94,7 @@ void Painter::CutToTarget(std::span<const Batch::Vertex> vertices, std::span<con
                          vertices[std::size_t(indices[at + 2])]});
         for (int axis = 0; axis < 2; ++axis)
             for (const bool atMax : {false, true})
-                KeepInside(_polygon, area, axis, atMax, _kept);
+                KeepInside(_polygon, _targetArea, axis, atMax, _kept);
         const int first = int(_cutVertices.size());
         for (std::size_t corner = 2; corner < _polygon.size(); ++corner)
             _cutIndices.insert(_cutIndices.end(), {first, first + int(corner) - 1, first + int(corner)});
@@ -109,7 +108,8 @@ Painter::Painter(DrawTarget& target) : _target(target), _letterbox(target.PixelS
 }
 
 void Painter::Begin() {
-    _letterbox = Letterbox(_target.PixelSize());
+    _targetArea = {{}, _target.PixelSize()};
+    _letterbox = Letterbox(_targetArea.Max);
     _clips.assign(1, _letterbox.ToPixels(ViewRect));
     ClearPending();
     _drawn = {};
@@ -186,7 +186,7 @@ void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {
 }
 
 void Painter::FillView(Color color) {
-    const bool coversTarget = _clips.size() == 1 && _clips.front() == Rect{{}, _target.PixelSize()};
+    const bool coversTarget = _clips.size() == 1 && _clips.front() == _targetArea;
     if (coversTarget && color.A >= 1 && _pending.empty() && _drawn.Batches == 0)
         _target.Clear(ToPixel(color));
     else
@@ -215,14 +215,13 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
     }
     if (!bounds.Overlaps(_clips.back()))
         return;
-    const Rect area{{}, _target.PixelSize()};
-    if (bounds.Intersection(area) == bounds) {
+    if (bounds.Intersection(_targetArea) == bounds) {
         Add(info.Page, blend, bounds, _mesh, indices);
         return;
     }
     CutToTarget(_mesh, indices);
     if (!_cutIndices.empty())
-        Add(info.Page, blend, bounds.Intersection(area), _cutVertices, _cutIndices);
+        Add(info.Page, blend, bounds.Intersection(_targetArea), _cutVertices, _cutIndices);
 }
 
 void Painter::SubmitIfDue(const Rect& bounds) {

@@ -89,6 +89,8 @@ private:
     };
 
     DrawTarget& _target;
+    /// In pixels, at the size the frame began with.
+    Rect _targetArea;
     Letterbox _letterbox;
     /// In pixels; the first is the view itself.
     std::vector<Rect> _clips;

@@ -88,21 +88,26 @@ TEST(PainterTest, AShapeJoinsAnEarlierBatchOfItsTextureOnlyPastShapesItDoesNotOv
     }
 }
 
-TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
-    /// Draws as a software target does, and notes how many batches it had been given at each submission.
-    struct Submitted final : DrawTarget {
-        Vec2 PixelSize() const override { return Drawn.PixelSize(); }
-        void Clear(Pixel color) override { Drawn.Clear(color); }
-        void Draw(const Batch& batch) override {
-            Drawn.Draw(batch);
-            ++Batches;
-        }
-        void Submit() override { BatchesAtSubmission.push_back(Batches); }
+/// Draws as a software target does, and notes what the painter sends it: the batches, how many of them it had at each
+/// submission, and the corners that lie outside it.
+struct WatchedTarget final : DrawTarget {
+    Vec2 PixelSize() const override { return Drawn.PixelSize(); }
+    void Clear(Pixel color) override { Drawn.Clear(color); }
+    void Draw(const Batch& batch) override {
+        Drawn.Draw(batch);
+        ++Batches;
+        for (const Batch::Vertex& vertex : batch.Vertices)
+            Outside += Rect{{}, PixelSize()}.Contains(vertex.Position) ? 0 : 1;
+    }
+    void Submit() override { BatchesAtSubmission.push_back(Batches); }
 
-        SoftwareTarget Drawn{{192, 108}};
-        int Batches = 0;
-        std::vector<int> BatchesAtSubmission;
-    };
+    SoftwareTarget Drawn{{192, 108}};
+    int Batches = 0;
+    std::vector<int> BatchesAtSubmission;
+    int Outside = 0;
+};
+
+TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
     // Five translucent layers over the whole view, each alike enough to join the one before, and an opaque square.
     const auto paint = [](DrawTarget& target, bool flushEach) {
         Painter painter(target);
@@ -114,7 +119,7 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
         painter.FillRect(Rect::Around({}, {200, 200}), {}, {1, 1, 1, 1});
         painter.Flush();
     };
-    Submitted target;
+    WatchedTarget target;
     paint(target, false);
     // Once, past 1.2 views, after sending all that waited.
     EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1));
@@ -127,19 +132,6 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
 }
 
 TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
-    /// Draws as a software target does, and notes the corners it is sent that lie outside it.
-    struct Bounded final : DrawTarget {
-        Vec2 PixelSize() const override { return Drawn.PixelSize(); }
-        void Clear(Pixel color) override { Drawn.Clear(color); }
-        void Draw(const Batch& batch) override {
-            Drawn.Draw(batch);
-            for (const Batch::Vertex& vertex : batch.Vertices)
-                Outside += Rect{{}, PixelSize()}.Contains(vertex.Position) ? 0 : 1;
-        }
-
-        SoftwareTarget Drawn{{192, 108}};
-        int Outside = 0;
-    };
     // Four texels across, red, green, blue and white, stretched from 24 pixels left of the target: red is mostly
     // outside, the other three have their middles at 36, 76 and 116.
     Picture stripes(4, 1);
@@ -150,7 +142,7 @@ TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
     const Texture page(stripes);
     const SpriteInfo whole{.Page = &page, .Pixels = {{0, 0}, {4, 1}}, .Size = {4, 1}};
     for (const float degrees : {0.f, 30.f}) {
-        Bounded target;
+        WatchedTarget target;
         Painter painter(target);
         painter.DrawSprite(Sprite(whole), {{-800, -100}, {800, 100}}, Affine::From({-400, 0}, degrees, Vec2{1}), {});
         painter.Flush();
