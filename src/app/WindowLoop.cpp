@@ -34,6 +34,9 @@ bool HandleEvents(App& app, Window& window) {
 
 void RunInWindow(App& app, Window& window) {
     Painter painter(window.Target());
+    // Each frame is handed to the renderer and shown only after the next step, which is worked out while the renderer
+    // fills it. The step reads the input that the next frame shows, so nothing is shown later than before.
+    bool frameWaits = false;
     while (HandleEvents(app, window)) {
         if (window.IsMinimised()) {
             if (app.Idle())
@@ -41,8 +44,11 @@ void RunInWindow(App& app, Window& window) {
             window.WaitForEvent(BackgroundPollInterval);
         } else {
             app.Step();
+            if (frameWaits)
+                window.Present();
             app.Draw(painter);
-            window.Present();
+            window.Target().Submit();
+            frameWaits = true;
         }
     }
     app.Quit();

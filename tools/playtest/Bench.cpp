@@ -154,12 +154,21 @@ public:
         _clock.Advance(1.0 / Fps);
         _app.Step();
     }
+    /// As the game's own loop: the frame drawn at the last step is shown after this one, which is worked out while the
+    /// renderer fills it.
     void Frame() {
         Step();
         if (++_frame % _drawEvery != 0)
             return;
+        ShowDrawn();
         _app.Draw(_painter);
-        _window.PresentAtOnce();
+        _window.Target().Submit();
+        _frameWaits = true;
+    }
+    void ShowDrawn() {
+        if (_frameWaits)
+            _window.PresentAtOnce();
+        _frameWaits = false;
     }
     /// Draws only one frame in `every`, for long runs in which the drawing is not measured.
     void DrawEvery(int every) { _drawEvery = every; }
@@ -213,6 +222,7 @@ public:
             Keep(count);
             Frame();
         }
+        ShowDrawn();
     }
 
     /// Milliseconds that each of `frames` drawn frames took with `count` raiders about, by the wall clock, as a frame
@@ -225,6 +235,7 @@ public:
             Frame();
             times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         }
+        ShowDrawn();
         return times;
     }
 
@@ -250,6 +261,7 @@ public:
     /// Draws the next frame into `file` as the window shows it.
     void Shoot(const std::filesystem::path& file) {
         Step();
+        ShowDrawn();
         _app.Draw(_painter);
         _window.Capture().SavePng(file);
         _window.PresentAtOnce();
@@ -269,6 +281,7 @@ public:
         painter.Flush();
         nlohmann::json figures = counter.Figures();
         // The same frame as the window is sent it, in batches.
+        ShowDrawn();
         _app.Draw(_painter);
         _window.PresentAtOnce();
         figures["batches"] = _painter.Drawn().Batches;
@@ -328,6 +341,7 @@ private:
     std::size_t _nextRaider = 0;
     long _frame = 0;
     int _drawEvery = 1;
+    bool _frameWaits = false;
 };
 
 /// Megabytes of memory that the process holds now.
