@@ -19,6 +19,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsOpaque() const;
+    std::uint8_t AlphaAt(int x, int y) const { return _pixels[IndexOf(x, y)][3]; }
 
     /// Gives clear pixels the colour of their visible neighbours, or filtering would draw dark fringes.
     void BleedColors();

@@ -3,6 +3,7 @@
 // folders that are drawn together into one atlas, so that their pieces share a page.
 
 #include "Drawing.h"
+#include "Outline.h"
 #include "Packer.h"
 
 #include <SDL_image.h>
@@ -57,8 +58,11 @@ Folders FindDrawings(const fs::path& sources) {
     return folders;
 }
 
+/// Rises when the index comes to say more of each sprite, so that atlases written before are written again.
+constexpr int IndexLayout = 2;
+
 std::size_t Fingerprint(const Paths& paths, const std::set<fs::path>& files) {
-    std::string listing;
+    std::string listing = fmt::format("layout {}\n", IndexLayout);
     for (const fs::path& file : files) {
         const auto changed = fs::last_write_time(paths.Sources / file).time_since_epoch().count();
         listing += fmt::format("{} {}\n", file.string(), changed);
@@ -90,10 +94,14 @@ Json BuildAtlas(const Paths& paths, const fs::path& folder, const std::set<fs::p
         const Bitmap& picture = pictures[index];
         const Placement& place = packing.Placements[index];
         // Named by its own folder, whichever atlas it is in.
-        atlas["sprites"][sources[index].parent_path() / sources[index].stem()] = {
-            {"page", place.Page},       {"pixels", {place.Left, place.Top, picture.Width(), picture.Height()}},
-            {"size", drawing.Size},     {"pivot", drawing.Pivot},
-            {"border", drawing.Border}, {"opaque", picture.IsOpaque()}};
+        Json& sprite = atlas["sprites"][sources[index].parent_path() / sources[index].stem()];
+        sprite = {{"page", place.Page},       {"pixels", {place.Left, place.Top, picture.Width(), picture.Height()}},
+                  {"size", drawing.Size},     {"pivot", drawing.Pivot},
+                  {"border", drawing.Border}, {"opaque", picture.IsOpaque()}};
+        // A nine-slice is stretched in pieces, and an opaque picture has nothing to leave out.
+        if (drawing.Border == std::array<float, 4>{} && !picture.IsOpaque())
+            if (const auto outline = FindOutline(picture, drawing.Density); !outline.empty())
+                sprite["outline"] = outline;
     }
     return atlas;
 }

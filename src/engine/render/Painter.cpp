@@ -9,6 +9,17 @@ namespace cinderline {
 namespace {
 
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+/// The slices of an outline, as far as the atlas cuts them: its points' bottoms and tops by turns.
+constexpr std::size_t MostOutlineSlices = 32;
+constexpr auto OutlineIndices = [] {
+    std::array<int, MostOutlineSlices * QuadIndices.size()> indices{};
+    for (std::size_t slice = 0; slice < MostOutlineSlices; ++slice) {
+        const int bottom = int(slice) * 2;
+        const std::array<int, 6> quad{bottom, bottom + 2, bottom + 3, bottom, bottom + 3, bottom + 1};
+        std::ranges::copy(quad, indices.begin() + std::ptrdiff_t(slice * quad.size()));
+    }
+    return indices;
+}();
 constexpr Rect Whole{{0, 0}, {1, 1}};
 constexpr Pixel Black{0, 0, 0, 255};
 /// How many later batches a shape may be drawn ahead of, to join one of its own kind: enough for the parts of a few
@@ -174,11 +185,29 @@ void Painter::DrawSpritePart(Sprite sprite, const Rect& rect, const Rect& part, 
     if (tint.A <= 0)
         return;
     const bool hidesAll = blend == Blend::Alpha && tint.A >= 1 && (!sprite || sprite.Info().IsOpaque);
+    const std::vector<OutlinePoint>& outline = sprite.Info().Outline;
+    if (part == Whole && !hidesAll && !outline.empty() && outline.size() <= MostOutlineSlices + 1) {
+        DrawOutlined(sprite, rect, transform, tint, blend);
+        return;
+    }
     const std::array<MeshVertex, 4> corners{{{rect.Min, part.Min, tint},
                                              {{rect.Max.x, rect.Min.y}, {part.Max.x, part.Min.y}, tint},
                                              {rect.Max, part.Max, tint},
                                              {{rect.Min.x, rect.Max.y}, {part.Min.x, part.Max.y}, tint}}};
     DrawMesh(sprite, corners, QuadIndices, transform, hidesAll ? Blend::Opaque : blend);
+}
+
+void Painter::DrawOutlined(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend) {
+    const std::vector<OutlinePoint>& outline = sprite.Info().Outline;
+    _outline.clear();
+    for (const OutlinePoint& point : outline) {
+        for (const float up : {point.Bottom, point.Top}) {
+            const Vec2 place{point.Across, up};
+            _outline.push_back({rect.Min + place * rect.Size(), place, tint});
+        }
+    }
+    const std::size_t indices = (outline.size() - 1) * QuadIndices.size();
+    DrawMesh(sprite, _outline, std::span(OutlineIndices).first(indices), transform, blend);
 }
 
 void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {

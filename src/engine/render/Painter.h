@@ -62,6 +62,8 @@ public:
 
 private:
     void DrawNineSlice(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
+    /// The whole sprite as the band of its outline.
+    void DrawOutlined(Sprite sprite, const Rect& rect, const Affine& transform, Color tint, Blend blend);
     void ClearPending();
     void Add(const Texture* texture, Blend blend, const Rect& bounds, std::span<const Batch::Vertex> vertices,
              std::span<const int> indices);
@@ -102,6 +104,7 @@ private:
     /// One batch's shapes gathered for the target.
     std::vector<Batch::Vertex> _batchVertices;
     std::vector<int> _batchIndices;
+    std::vector<MeshVertex> _outline;
     std::vector<Batch::Vertex> _mesh;
     std::vector<Batch::Vertex> _cutVertices;
     std::vector<int> _cutIndices;

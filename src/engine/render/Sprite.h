@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cinderline {
 
@@ -20,6 +21,14 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
+/// A place across a drawing, with the bottom and the top of the band there that holds all it shows, in 0..1 from its
+/// bottom left.
+struct OutlinePoint {
+    float Across = 0;
+    float Bottom = 0;
+    float Top = 1;
+};
+
 /// A drawing's measures and its place in an atlas.
 struct SpriteInfo {
     std::string Name;
@@ -30,6 +39,9 @@ struct SpriteInfo {
     Vec2 Pivot{};
     SpriteBorder Border;
     bool IsOpaque = false;
+    /// Left to right, what the whole drawing is drawn as in place of its rectangle, so that its clear corners are not
+    /// filled; none for the rectangle.
+    std::vector<OutlinePoint> Outline;
 };
 
 /// Refers to a drawing, or to none. Cheap to copy, and measurable without a display.

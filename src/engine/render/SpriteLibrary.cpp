@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace cinderline {
 namespace {
@@ -18,6 +19,22 @@ T Member(const Value& object, std::string_view name) {
     return member;
 }
 
+/// Each point as [across, bottom, top].
+std::vector<OutlinePoint> ReadOutline(const std::string& name, const Value& entry) {
+    std::vector<std::vector<float>> points;
+    Fields fields(entry);
+    fields("outline", points);
+    std::vector<OutlinePoint> outline;
+    for (const auto& point : points) {
+        if (point.size() != 3 || point[1] > point[2] || (!outline.empty() && point[0] <= outline.back().Across))
+            throw std::runtime_error(name + ": each point of an outline is a place further across, a bottom and a top");
+        outline.push_back({point[0], point[1], point[2]});
+    }
+    if (outline.size() == 1)
+        throw std::runtime_error(name + ": an outline has two points at least");
+    return outline;
+}
+
 SpriteInfo ReadSprite(const std::string& name, const Value& entry, const Texture& page) {
     const auto pixels = Member<std::vector<float>>(entry, "pixels");
     const auto border = Member<std::vector<float>>(entry, "border");
@@ -28,7 +45,8 @@ SpriteInfo ReadSprite(const std::string& name, const Value& entry, const Texture
             .Size = Member<Vec2>(entry, "size"),
             .Pivot = Member<Vec2>(entry, "pivot"),
             .Border = {border.at(0), border.at(1), border.at(2), border.at(3)},
-            .IsOpaque = Member<bool>(entry, "opaque")};
+            .IsOpaque = Member<bool>(entry, "opaque"),
+            .Outline = ReadOutline(name, entry)};
 }
 
 /// For each page, the fewest pixels that any of its sprites spends on a unit.

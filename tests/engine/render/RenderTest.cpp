@@ -160,6 +160,42 @@ TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
     }
 }
 
+TEST(PainterTest, AnOutlinedSpriteIsDrawnAsItsBandAndLooksAsItsRectangleWould) {
+    // Sixteen texels square, clear but for a red wedge in the bottom left whose top falls to the right, and a band of
+    // two slices round it with four texels to spare.
+    Picture wedge(16, 16, {0, 0, 0, 0});
+    for (int y = 4; y < 16; ++y)
+        for (int x = 0; x + 4 <= y; ++x)
+            wedge.At(x, y) = Red;
+    const Texture page(wedge);
+    const SpriteInfo plain{.Page = &page, .Pixels = {{0, 0}, {16, 16}}, .Size = {16, 16}};
+    SpriteInfo outlined = plain;
+    outlined.Outline = {{0, 0, 1}, {0.5f, 0, 0.75f}, {1, 0, 0.25f}};
+    for (const float degrees : {0.f, 30.f}) {
+        const auto draw = [&](const SpriteInfo& info, WatchedTarget& target) {
+            Painter painter(target);
+            // Mirrored, as a raider facing the other way is.
+            painter.DrawSprite(Sprite(info), {{400, -300}, {-400, 300}}, Affine::From({}, degrees, Vec2{1}), {});
+            painter.Flush();
+            return painter.Drawn().Triangles;
+        };
+        WatchedTarget asRectangle;
+        WatchedTarget asBand;
+        EXPECT_EQ(draw(plain, asRectangle), 2);
+        EXPECT_EQ(draw(outlined, asBand), 4);
+        const Picture& band = asBand.Drawn.Result();
+        const Picture& rectangle = asRectangle.Drawn.Result();
+        int red = 0;
+        for (int y = 0; y < band.Height(); ++y) {
+            for (int x = 0; x < band.Width(); ++x) {
+                EXPECT_LE(std::abs(band.At(x, y).R - rectangle.At(x, y).R), 2) << degrees << " at " << x << ", " << y;
+                red += band.At(x, y).R > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(red, 1000) << degrees;
+    }
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsRimOutOfItsStretchedMiddle) {
     // Three texels square: a red rim one texel thick round a blue middle of one.
     Picture pixels(3, 3, Red);
