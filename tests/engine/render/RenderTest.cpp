@@ -121,7 +121,7 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
     };
     WatchedTarget target;
     paint(target, false);
-    // Once, past 1.2 views, after sending all that waited.
+    // Once, past 2.4 views, after sending all that waited.
     EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1));
     EXPECT_EQ(target.Batches, 3);
     SoftwareTarget oneByOne{{192, 108}};
