@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "engine/input/InputRouter.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
 
@@ -33,9 +34,11 @@ bool HandleEvents(App& app, Window& window) {
 } // namespace
 
 void RunInWindow(App& app, Window& window) {
-    Painter painter(window.Target());
-    // Each frame is handed to the renderer and shown only after the next step, which is worked out while the renderer
-    // fills it. The step reads the input that the next frame shows, so nothing is shown later than before.
+    // Each frame is stepped and drawn into a recording while the renderer still fills the one before, and handed over
+    // once that one is shown: the renderer's threads do not wait for the step and the painting, and each frame is
+    // shown one frame later than if it were drawn and shown in turn.
+    FrameRecorder recorder(window.Target());
+    Painter painter(recorder);
     bool frameWaits = false;
     while (HandleEvents(app, window)) {
         if (window.IsMinimised()) {
@@ -44,9 +47,10 @@ void RunInWindow(App& app, Window& window) {
             window.WaitForEvent(BackgroundPollInterval);
         } else {
             app.Step();
+            app.Draw(painter);
             if (frameWaits)
                 window.Present();
-            app.Draw(painter);
+            recorder.Play();
             window.Target().Submit();
             frameWaits = true;
         }

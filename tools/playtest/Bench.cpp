@@ -7,6 +7,7 @@
 #include "data/records/EnemyData.h"
 #include "data/records/LevelData.h"
 #include "engine/render/DrawGroup.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
@@ -142,7 +143,8 @@ std::string PartOf(const Drawable& drawable) {
 class Battle {
 public:
     Battle(const Options& options, Window& window)
-        : _app(options, {.Time = _clock, .Seed = 1}), _window(window), _painter(window.Target()) {}
+        : _app(options, {.Time = _clock, .Seed = 1}), _window(window), _recorder(window.Target()), _painter(_recorder) {
+    }
 
     Game& TheGame() {
         if (!_game)
@@ -154,14 +156,15 @@ public:
         _clock.Advance(1.0 / Fps);
         _app.Step();
     }
-    /// As the game's own loop: the frame drawn at the last step is shown after this one, which is worked out while the
-    /// renderer fills it.
+    /// As the game's own loop: each frame is stepped and drawn into a recording while the renderer fills the last one,
+    /// and handed over once that is shown.
     void Frame() {
         Step();
         if (++_frame % _drawEvery != 0)
             return;
-        ShowDrawn();
         _app.Draw(_painter);
+        ShowDrawn();
+        _recorder.Play();
         _window.Target().Submit();
         _frameWaits = true;
     }
@@ -261,8 +264,9 @@ public:
     /// Draws the next frame into `file` as the window shows it.
     void Shoot(const std::filesystem::path& file) {
         Step();
-        ShowDrawn();
         _app.Draw(_painter);
+        ShowDrawn();
+        _recorder.Play();
         _window.Capture().SavePng(file);
         _window.PresentAtOnce();
     }
@@ -281,8 +285,9 @@ public:
         painter.Flush();
         nlohmann::json figures = counter.Figures();
         // The same frame as the window is sent it, in batches.
-        ShowDrawn();
         _app.Draw(_painter);
+        ShowDrawn();
+        _recorder.Play();
         _window.PresentAtOnce();
         figures["batches"] = _painter.Drawn().Batches;
         figures["triangles"] = _painter.Drawn().Triangles;
@@ -336,6 +341,7 @@ private:
     VirtualClock _clock;
     App _app;
     Window& _window;
+    FrameRecorder _recorder;
     Painter _painter;
     Game* _game = nullptr;
     std::size_t _nextRaider = 0;

@@ -28,9 +28,9 @@ constexpr std::size_t MostBatchesPassed = 8;
 /// A margin, in pixels, for shapes that only touch.
 constexpr float OverlapMargin = 1;
 /// The share of the view to gather before the renderer is set to work: in a battle the landscape and the train, about
-/// what the renderer fills in the time the raiders, the smoke and the interface take to lay out and hand over. Only
-/// once a frame: each part the renderer is given ends with all of its threads waiting for the slowest, which on a busy
-/// machine, where a thread may wait long for a processor, costs more than the early start gains.
+/// what the renderer fills in the time the raiders, the smoke and the interface take to hand over. Only once a frame:
+/// each part the renderer is given ends with all of its threads waiting for the slowest, which on a busy machine, where
+/// a thread may wait long for a processor, costs more than the early start gains.
 constexpr float SubmittedShare = 2.4f;
 
 Pixel ToPixel(Color color) {

@@ -1,3 +1,4 @@
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Label.h"
 #include "engine/render/LightningLine.h"
 #include "engine/render/MeshRenderer.h"
@@ -107,28 +108,49 @@ struct WatchedTarget final : DrawTarget {
     int Outside = 0;
 };
 
+/// Five translucent layers over the whole view, each alike enough to join the one before, and an opaque square.
+void PaintLayers(DrawTarget& target, bool flushEach) {
+    Painter painter(target);
+    for (int layer = 0; layer < 5; ++layer) {
+        painter.FillRect(ViewRect, {}, {layer % 2 ? 1.f : 0.f, 0.5f, layer % 2 ? 0.f : 1.f, 0.5f});
+        if (flushEach)
+            painter.Flush();
+    }
+    painter.FillRect(Rect::Around({}, {200, 200}), {}, {1, 1, 1, 1});
+    painter.Flush();
+}
+
+bool SamePictures(const Picture& one, const Picture& other) {
+    const auto pixels = std::size_t(one.Width() * one.Height());
+    return one.Width() == other.Width() && one.Height() == other.Height() &&
+           std::equal(one.Data(), one.Data() + pixels, other.Data());
+}
+
 TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
-    // Five translucent layers over the whole view, each alike enough to join the one before, and an opaque square.
-    const auto paint = [](DrawTarget& target, bool flushEach) {
-        Painter painter(target);
-        for (int layer = 0; layer < 5; ++layer) {
-            painter.FillRect(ViewRect, {}, {layer % 2 ? 1.f : 0.f, 0.5f, layer % 2 ? 0.f : 1.f, 0.5f});
-            if (flushEach)
-                painter.Flush();
-        }
-        painter.FillRect(Rect::Around({}, {200, 200}), {}, {1, 1, 1, 1});
-        painter.Flush();
-    };
     WatchedTarget target;
-    paint(target, false);
+    PaintLayers(target, false);
     // Once, past 2.4 views, after sending all that waited.
     EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1));
     EXPECT_EQ(target.Batches, 3);
     SoftwareTarget oneByOne{{192, 108}};
-    paint(oneByOne, true);
-    const Picture& submitted = target.Drawn.Result();
-    const auto pixels = std::size_t(submitted.Width() * submitted.Height());
-    EXPECT_TRUE(std::equal(submitted.Data(), submitted.Data() + pixels, oneByOne.Result().Data()));
+    PaintLayers(oneByOne, true);
+    EXPECT_TRUE(SamePictures(target.Drawn.Result(), oneByOne.Result()));
+}
+
+TEST(FrameRecorderTest, HandsOverNothingUntilPlayedAndThenTheSameFrameWithItsSubmissions) {
+    WatchedTarget direct;
+    PaintLayers(direct, false);
+    WatchedTarget target;
+    FrameRecorder recorder(target);
+    for (int frame = 0; frame < 2; ++frame) {
+        PaintLayers(recorder, false);
+        EXPECT_EQ(target.Batches, frame * 3);
+        recorder.Play();
+        EXPECT_EQ(target.Batches, (frame + 1) * 3);
+        EXPECT_TRUE(SamePictures(target.Drawn.Result(), direct.Drawn.Result())) << frame;
+    }
+    // Where the painter submitted, in each frame.
+    EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1, 4));
 }
 
 TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
