@@ -162,11 +162,15 @@ public:
         Step();
         if (++_frame % _drawEvery != 0)
             return;
+        DrawFrame();
+        _window.Target().Submit();
+        _frameWaits = true;
+    }
+    /// Draws the next frame into the recording, shows the one that waits and hands the new one to the window.
+    void DrawFrame() {
         _app.Draw(_painter);
         ShowDrawn();
         _recorder.Play();
-        _window.Target().Submit();
-        _frameWaits = true;
     }
     void ShowDrawn() {
         if (_frameWaits)
@@ -264,9 +268,7 @@ public:
     /// Draws the next frame into `file` as the window shows it.
     void Shoot(const std::filesystem::path& file) {
         Step();
-        _app.Draw(_painter);
-        ShowDrawn();
-        _recorder.Play();
+        DrawFrame();
         _window.Capture().SavePng(file);
         _window.PresentAtOnce();
     }
@@ -285,9 +287,7 @@ public:
         painter.Flush();
         nlohmann::json figures = counter.Figures();
         // The same frame as the window is sent it, in batches.
-        _app.Draw(_painter);
-        ShowDrawn();
-        _recorder.Play();
+        DrawFrame();
         _window.PresentAtOnce();
         figures["batches"] = _painter.Drawn().Batches;
         figures["triangles"] = _painter.Drawn().Triangles;
