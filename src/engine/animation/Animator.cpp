@@ -48,7 +48,14 @@ void Animator::Animate() {
 
 void Animator::Decide() {
     for (AnimatorLayer& layer : _layers)
-        layer.Decide(_parameters);
+        layer.Decide(_parameters, _changes);
+}
+
+void Animator::Set(ParameterId id, float value) {
+    float& held = _parameters.at(id).Value;
+    if (held != value)
+        ++_changes;
+    held = value;
 }
 
 void Animator::ShowPose() {

@@ -45,7 +45,7 @@ public:
 
 private:
     ParameterId Require(std::string_view name, ParameterKind kind) const;
-    void Set(ParameterId id, float value) { _parameters.at(id).Value = value; }
+    void Set(ParameterId id, float value);
     void Decide();
     void ShowPose();
 
@@ -54,6 +54,8 @@ private:
     std::vector<AnimatorLayer> _layers;
     Rig _rig;
     std::vector<const AnimationEvent*> _due;
+    /// How often a parameter took a new value.
+    std::uint64_t _changes = 0;
 };
 
 } // namespace cinderline

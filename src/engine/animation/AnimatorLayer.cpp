@@ -106,20 +106,33 @@ void AnimatorLayer::Enter(StateId state) {
     }
 }
 
-void AnimatorLayer::Decide(AnimatorParameters parameters) {
+void AnimatorLayer::Decide(AnimatorParameters parameters, std::uint64_t changes) {
+    if (_settled.In == _current && _settled.Changes == changes)
+        return;
+    const bool entered = Choose(parameters);
+    _settled = {entered ? std::nullopt : std::optional(_current), changes};
+}
+
+bool AnimatorLayer::Choose(AnimatorParameters parameters) {
+    bool entered = false;
     if (_select) {
         const float number = parameters[*_select].Value;
         const StateId chosen = number >= 0 && number < float(_states.size()) ? StateId(number) : 0;
-        if (chosen != _current)
+        if (chosen != _current) {
             Enter(chosen);
+            entered = true;
+        }
     }
     const auto taken = std::ranges::find_if(_transitions, [&](const Transition& transition) {
         return (transition.From.empty() || std::ranges::count(transition.From, _current) > 0) &&
                std::ranges::all_of(transition.When, [&](const Condition& when) { return when.Holds(parameters); });
     });
     // A transition from any state that leads here still outranks the later ones, or two of them would take turns.
-    if (taken != _transitions.end() && (taken->To != _current || !taken->From.empty()))
+    if (taken != _transitions.end() && (taken->To != _current || !taken->From.empty())) {
         Enter(taken->To);
+        entered = true;
+    }
+    return entered;
 }
 
 void AnimatorLayer::Advance(float seconds, std::vector<const AnimationEvent*>& due) {

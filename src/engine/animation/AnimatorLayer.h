@@ -4,6 +4,8 @@
 #include "engine/animation/Condition.h"
 #include "engine/animation/Track.h"
 
+#include <cstdint>
+
 namespace cinderline {
 
 /// One state machine of an animator: its states, the ways between them, and where it stands.
@@ -14,8 +16,9 @@ public:
     const std::string& StateName() const { return _states[_current].Name; }
 
     void Reset();
-    /// Takes the first transition whose conditions hold.
-    void Decide(AnimatorParameters parameters);
+    /// Takes the first transition whose conditions hold. `changes` counts the changes to the parameters: the same
+    /// parameters in the state where they led nowhere before lead nowhere again, and are not looked at.
+    void Decide(AnimatorParameters parameters, std::uint64_t changes);
     /// Moves on in time and lists the events passed.
     void Advance(float seconds, std::vector<const AnimationEvent*>& due);
     void Apply(AnimatorParameters parameters, Rig& rig) const;
@@ -48,6 +51,8 @@ private:
     Transition ReadTransition(const Value& source, AnimatorParameters parameters) const;
     StateId ResolveState(const Value& name) const;
     void Enter(StateId state);
+    /// Whether it entered a state.
+    bool Choose(AnimatorParameters parameters);
 
     std::vector<State> _states;
     std::vector<Transition> _transitions;
@@ -61,6 +66,11 @@ private:
     float _shownTime = 0;
     /// Events up to this time have been raised.
     float _raisedUntil = 0;
+    /// Where the last decision entered no state, and at which count of the parameters' changes.
+    struct Settled {
+        std::optional<StateId> In;
+        std::uint64_t Changes = 0;
+    } _settled;
 };
 
 } // namespace cinderline

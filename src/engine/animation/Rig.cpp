@@ -21,7 +21,8 @@ Rig::PieceId Rig::Add(Node& node) {
 
 void Rig::Show() {
     for (Piece& piece : _pieces) {
-        if (piece.Target && piece.Next != piece.Shown) {
+        // The pose first: a node's handle is a look far away in memory.
+        if (piece.Next != piece.Shown && piece.Target) {
             piece.ShowPlace();
             piece.ShowLook();
         }

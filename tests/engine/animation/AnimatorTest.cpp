@@ -35,7 +35,7 @@ constexpr std::string_view Walker = R"({"children": [
                   "Events": [{"At": 0.5, "Node": "Leg", "Call": "Step", "Value": 3}]},
          "Hit": {"Length": 0.2, "Next": "Idle", "Tracks": {"Paint.color": ["#ffffff", "#ff0000"]}}},
        "Transitions": [{"To": "Hit", "When": "kick"}, {"From": "Idle", "To": "Walk", "When": "move"},
-                       {"From": "Walk", "To": "Idle", "When": "!move"}]},
+                       {"From": "Walk", "To": "Idle", "When": "!move"}, {"From": "Walk", "To": "Walk", "When": "map>5"}]},
       {"Select": "map", "States": {"Plain": {}, "Snow": {"Tracks": {"Sign.y": 50}}}},
       {"States": {"Aim": {"By": "aim", "Range": [0, 90], "Tracks": {"Barrel.rotation": [0, 90]}}}}]}})";
 
@@ -77,6 +77,22 @@ TEST_F(AnimatorTest, ATriggerIsTakenOnceAndItsStateRunsOnIntoTheNext) {
     EXPECT_EQ(Paint(), Color{}) << "the colour is the authored one again";
     Stage::Run(1);
     EXPECT_EQ(Animation.StateName(), "Idle") << "the trigger was forgotten";
+}
+
+TEST_F(AnimatorTest, TheSameParametersAreWeighedAgainInEveryNewStateAndWhileAWayBackToTheSameOneHolds) {
+    Animation.SetBool("move", true);
+    Animation.SetTrigger("kick");
+    Step();
+    EXPECT_EQ(Animation.StateName(), "Hit");
+    Stage::Run(0.25);
+    EXPECT_EQ(Animation.StateName(), "Walk") << "the idle state that the hit ran into still heard that it moves";
+
+    Animation.SetInt("map", 7);
+    Stage::Run(0.25);
+    EXPECT_NEAR(Leg.LocalPosition().x, 100, 0.5f) << "the walk starts again at every step while its way back holds";
+    Animation.SetInt("map", 0);
+    Stage::Run(0.25);
+    EXPECT_NEAR(Leg.LocalPosition().x, 105, 0.5f);
 }
 
 TEST_F(AnimatorTest, AnIntPicksAStateAndAFloatStandsInForTheTime) {
