@@ -506,8 +506,10 @@ struct Ride {
             const auto steps = battle.BareSteps(Enemies, BlockFrames);
             const Block after = floorBlock();
             const double floorFrame = (Median(before.Times) + Median(after.Times)) / 2;
+            // The slowest frames against the floor's slowest: a load that stalls a frame now and then stalls both.
+            const double floorP99 = (Percentile99(before.Times) + Percentile99(after.Times)) / 2;
             ride.FrameRatios.push_back(Median(frames.Times) / floorFrame);
-            ride.P99Ratios.push_back(Percentile99(frames.Times) / floorFrame);
+            ride.P99Ratios.push_back(Percentile99(frames.Times) / floorP99);
             ride.StepRatios.push_back(Median(steps.Wall) / floorFrame);
             ride.WorkRatios.push_back(frames.Work * 2 / (before.Work + after.Work));
             ride.MainThread.push_back(frames.MainThread);
@@ -586,6 +588,7 @@ void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out
                                     {"frame_ms", Round(Median(again.Frames))},
                                     {"frame_p99_ms", Round(Percentile99(again.Frames))},
                                     {"floor_frame_ms", Round(Median(again.FloorFrames))},
+                                    {"floor_p99_ms", Round(Percentile99(again.FloorFrames))},
                                     {"frame_ratio", Round(Median(again.FrameRatios))},
                                     {"p99_ratio", Round(Median(again.P99Ratios))},
                                     {"step_ratio", Round(Median(again.StepRatios))},
