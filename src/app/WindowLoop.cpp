@@ -4,6 +4,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/render/HandOver.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
 
@@ -39,6 +40,7 @@ void RunInWindow(App& app, Window& window) {
     // shown one frame later than if it were drawn and shown in turn.
     FrameRecorder recorder(window.Target());
     Painter painter(recorder);
+    HandOver handOver;
     bool frameWaits = false;
     while (HandleEvents(app, window)) {
         if (window.IsMinimised()) {
@@ -46,12 +48,14 @@ void RunInWindow(App& app, Window& window) {
                 window.Restore();
             window.WaitForEvent(BackgroundPollInterval);
         } else {
+            const auto start = std::chrono::steady_clock::now();
             app.Step();
             app.Draw(painter);
             if (frameWaits)
                 window.Present();
-            recorder.Play();
+            recorder.Play(handOver.InParts());
             window.Target().Submit();
+            handOver.Took(std::chrono::steady_clock::now() - start);
             frameWaits = true;
         }
     }

@@ -8,6 +8,7 @@
 #include "data/records/LevelData.h"
 #include "engine/render/DrawGroup.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/render/HandOver.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
@@ -159,18 +160,20 @@ public:
     /// As the game's own loop: each frame is stepped and drawn into a recording while the renderer fills the last one,
     /// and handed over once that is shown.
     void Frame() {
+        const auto start = std::chrono::steady_clock::now();
         Step();
         if (++_frame % _drawEvery != 0)
             return;
         DrawFrame();
         _window.Target().Submit();
+        _handOver.Took(std::chrono::steady_clock::now() - start);
         _frameWaits = true;
     }
     /// Draws the next frame into the recording, shows the one that waits and hands the new one to the window.
     void DrawFrame() {
         _app.Draw(_painter);
         ShowDrawn();
-        _recorder.Play();
+        _recorder.Play(_handOver.InParts());
     }
     void ShowDrawn() {
         if (_frameWaits)
@@ -343,6 +346,7 @@ private:
     Window& _window;
     FrameRecorder _recorder;
     Painter _painter;
+    HandOver _handOver;
     Game* _game = nullptr;
     std::size_t _nextRaider = 0;
     long _frame = 0;

@@ -22,14 +22,15 @@ void FrameRecorder::Submit() {
     _commands.push_back({.What = Command::Kind::Submit});
 }
 
-void FrameRecorder::Play() {
+void FrameRecorder::Play(bool inParts) {
     for (const Command& command : _commands) {
         switch (command.What) {
         case Command::Kind::Clear:
             _target.Clear(command.Color);
             break;
         case Command::Kind::Submit:
-            _target.Submit();
+            if (inParts)
+                _target.Submit();
             break;
         case Command::Kind::Draw:
             _target.Draw({command.Source, command.Mode, command.Clip,

@@ -17,8 +17,8 @@ public:
     void Draw(const Batch& batch) override;
     void Submit() override;
 
-    /// Gives the target all that waits, in order, and forgets it.
-    void Play();
+    /// Gives the target all that waits, in order, and forgets it; submitting where the painter did only `inParts`.
+    void Play(bool inParts = true);
 
 private:
     struct Command {

@@ -137,7 +137,7 @@ TEST(PainterTest, SubmitsWhatWaitsAsTheViewFillsAndDrawsTheSamePicture) {
     EXPECT_TRUE(SamePictures(target.Drawn.Result(), oneByOne.Result()));
 }
 
-TEST(FrameRecorderTest, HandsOverNothingUntilPlayedAndThenTheSameFrameWithItsSubmissions) {
+TEST(FrameRecorderTest, HandsOverNothingUntilPlayedAndThenTheSameFrameInItsPartsOrAtOnce) {
     WatchedTarget direct;
     PaintLayers(direct, false);
     WatchedTarget target;
@@ -151,6 +151,11 @@ TEST(FrameRecorderTest, HandsOverNothingUntilPlayedAndThenTheSameFrameWithItsSub
     }
     // Where the painter submitted, in each frame.
     EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1, 4));
+
+    PaintLayers(recorder, false);
+    recorder.Play(false);
+    EXPECT_TRUE(SamePictures(target.Drawn.Result(), direct.Drawn.Result()));
+    EXPECT_THAT(target.BatchesAtSubmission, testing::ElementsAre(1, 4)) << "handed over at once";
 }
 
 TEST(PainterTest, AShapePastTheTargetsEdgesIsCutThereWithItsTextureInPlace) {
