@@ -48,16 +48,17 @@ void HandOver::Begin(Stage stage) {
     _stage = stage;
     _stageFrames = 0;
     _way = stage == Stage::Trying ? Other(_kept) : _kept;
+    // The last frame of a change of way still counts for the way before it; one trial's frames are weighed alone.
+    if (stage == Stage::Trying)
+        _tried.clear();
 }
 
 void HandOver::Weigh() {
     std::vector<double> kept = _before;
     kept.insert(kept.end(), _after.begin(), _after.end());
-    if (!_tried.empty() && Median(_tried) < Median(kept) * (1 - Margin)) {
+    if (!_tried.empty() && Median(_tried) < Median(kept) * (1 - Margin))
         _kept = Other(_kept);
-    }
     _before.clear();
-    _tried.clear();
     _after.clear();
     Begin(Stage::Keeping);
 }
