@@ -241,6 +241,7 @@ public:
         std::vector<double> times;
         for (int frame = 0; frame < frames; ++frame) {
             Keep(count);
+            _framesAtOnce += _handOver.InParts() ? 0 : 1;
             const auto start = std::chrono::steady_clock::now();
             Frame();
             times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
@@ -248,6 +249,8 @@ public:
         ShowDrawn();
         return times;
     }
+    /// How many of the frames timed so far were handed over at once.
+    long FramesAtOnce() const { return _framesAtOnce; }
 
     /// Each of `frames` steps without drawing: by this thread's processor time, which the load of other programs on
     /// the machine does not swell, and by the wall clock, which the floor's frames are timed by too.
@@ -350,6 +353,7 @@ private:
     Game* _game = nullptr;
     std::size_t _nextRaider = 0;
     long _frame = 0;
+    long _framesAtOnce = 0;
     int _drawEvery = 1;
     bool _frameWaits = false;
 };
@@ -494,6 +498,8 @@ struct Ride {
     std::vector<double> WorkRatios;
     std::vector<double> MainThread;
     std::vector<double> FloorMainThread;
+    /// The share of the drawn frames handed over at once.
+    double AtOnce = 0;
 
     /// With `shot`, a picture of the first frame after the warm-up goes there.
     static Ride Of(Battle& battle, Floor& floor, const std::optional<std::filesystem::path>& shot = std::nullopt) {
@@ -503,6 +509,7 @@ struct Ride {
             battle.Shoot(*shot);
         floor.Frames(WarmUpFrames);
         const auto floorBlock = [&] { return Block::Of([&](int frames) { return floor.Frames(frames); }); };
+        const long atOnceBefore = battle.FramesAtOnce();
         Block before = floorBlock();
         Append(ride.FloorFrames, before.Times);
         for (int block = 0; block < Blocks; ++block) {
@@ -523,6 +530,7 @@ struct Ride {
             Append(ride.FloorFrames, after.Times);
             before = after;
         }
+        ride.AtOnce = double(battle.FramesAtOnce() - atOnceBefore) / (Blocks * (BlockLeadFrames + BlockFrames));
         battle.WarmUp(ManyEnemies);
         ride.ManySteps = battle.BareSteps(ManyEnemies, MeasuredFrames).Processor;
         return ride;
@@ -598,6 +606,7 @@ void RunBench(const Options& given, const BenchOptions& bench, std::ostream& out
                                     {"step_ratio", Round(Median(again.StepRatios))},
                                     {"frame_work_ratio", Round(Median(again.WorkRatios))},
                                     {"frame_main_thread_ms", Round(Median(again.MainThread))},
+                                    {"frames_at_once_share", Round(again.AtOnce)},
                                     {"floor_main_thread_ms", Round(Median(again.FloorMainThread))},
                                     {"nodes_made_in_rerun", nodesMade},
                                     {"rss_mb_after_battle_1", battles.FirstMegabytes},

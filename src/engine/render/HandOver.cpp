@@ -9,10 +9,10 @@ namespace {
 /// Frames handed over the kept way before the other is tried again, for how many frames it is tried, and how many
 /// frames on either side of a trial it is weighed against.
 constexpr int KeptFrames = 240;
-constexpr int TriedFrames = 8;
-constexpr std::size_t WeighedFrames = 8;
+constexpr int TriedFrames = 12;
+constexpr std::size_t WeighedFrames = 12;
 /// How much shorter the other way's frames must be for it to be kept, so that noise does not swap them back and forth.
-constexpr double Margin = 0.05;
+constexpr double Margin = 0.1;
 
 double Median(std::vector<double> times) {
     std::ranges::nth_element(times, times.begin() + std::ptrdiff_t(times.size() / 2));

@@ -28,7 +28,7 @@ struct Renderer {
 
 TEST(HandOverTest, KeepsToTheWayOfTheShorterFramesAndTriesTheOtherNowAndThen) {
     constexpr int Frames = 2480;
-    constexpr int Trials = Frames * 4 / 100;
+    constexpr int Trials = Frames / 16;
     Renderer renderer;
     EXPECT_LE(renderer.Run(6, 8, Frames), Trials) << "a quiet machine: in parts, but for the trials";
     renderer.Run(20, 15, 500);
