@@ -6,6 +6,7 @@
 #include "data/LoadManager.h"
 #include "data/records/EnemyData.h"
 #include "data/records/LevelData.h"
+#include "engine/core/Math.h"
 #include "engine/render/DrawGroup.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/HandOver.h"
@@ -114,11 +115,6 @@ double ProcessMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
 }
 
 double Percentile99(std::vector<double> times) {

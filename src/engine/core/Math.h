@@ -2,7 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cinderline {
 
@@ -29,6 +31,13 @@ inline float AngleOf(Vec2 direction) {
 inline float AngleBetween(Vec2 a, Vec2 b) {
     const float lengths = glm::length(a) * glm::length(b);
     return lengths > 0 ? glm::degrees(std::acos(glm::clamp(glm::dot(a, b) / lengths, -1.f, 1.f))) : 0.f;
+}
+
+/// The middle value, or the upper of the two middle ones; `values` must not be empty.
+inline double Median(std::vector<double> values) {
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 struct Rect {

@@ -1,6 +1,7 @@
 #include "engine/render/HandOver.h"
 
-#include <algorithm>
+#include "engine/core/Math.h"
+
 #include <utility>
 
 namespace cinderline {
@@ -13,11 +14,6 @@ constexpr int TriedFrames = 12;
 constexpr std::size_t WeighedFrames = 12;
 /// How much shorter the other way's frames must be for it to be kept, so that noise does not swap them back and forth.
 constexpr double Margin = 0.1;
-
-double Median(std::vector<double> times) {
-    std::ranges::nth_element(times, times.begin() + std::ptrdiff_t(times.size() / 2));
-    return times[times.size() / 2];
-}
 
 } // namespace
 

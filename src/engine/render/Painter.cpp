@@ -30,7 +30,8 @@ constexpr float OverlapMargin = 1;
 /// The share of the view to gather before the renderer is set to work: in a battle the landscape and the train, about
 /// what the renderer fills in the time the raiders, the smoke and the interface take to hand over. Only once a frame:
 /// each part the renderer is given ends with all of its threads waiting for the slowest, which on a busy machine, where
-/// a thread may wait long for a processor, costs more than the early start gains.
+/// a thread may wait long for a processor, costs more than the early start gains; there the `HandOver` gives the frame
+/// at once.
 constexpr float SubmittedShare = 2.4f;
 
 Pixel ToPixel(Color color) {
