@@ -11,6 +11,26 @@ constexpr float PrewarmStep = 0.05f;
 /// An emitter that goes further than this in one frame was put elsewhere, and leaves no trail on the way.
 constexpr float LongestStride = 400;
 
+/// What a stretch of time does alike to every particle of a recipe, worked out once for all of them.
+struct Motion {
+    float Seconds;
+    float Fall;
+    float Slowing;
+    Vec2 Wind;
+
+    Motion(const ParticleRecipe& recipe, float seconds)
+        : Seconds(seconds), Fall(recipe.Gravity * seconds), Slowing(1 + recipe.Drag * seconds), Wind(recipe.Wind) {}
+
+    void Move(ParticleSystem::Particle& particle) const {
+        const Vec2 before = particle.Velocity;
+        particle.Velocity.y -= Fall;
+        particle.Velocity /= Slowing;
+        particle.Position += ((before + particle.Velocity) / 2.f + Wind) * Seconds;
+        particle.Rotation += particle.Spin * Seconds;
+        particle.Age += Seconds;
+    }
+};
+
 } // namespace
 
 CINDERLINE_COMPONENT(ParticleSystem);
@@ -64,8 +84,9 @@ void ParticleSystem::Animate() {
 }
 
 void ParticleSystem::Advance(float seconds) {
+    const Motion motion(Recipe, seconds);
     for (Particle& particle : _particles)
-        Move(particle, seconds);
+        motion.Move(particle);
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
     if (_emitting)
         RunEmitter(seconds);
@@ -114,7 +135,7 @@ void ParticleSystem::Spawn(const Affine& toSpace, float age, Vec2 drift) {
                       .Size = pick(Recipe.Size) * glm::length(toSpace.X),
                       .Rotation = pick(Recipe.Rotation) + AngleOf(toSpace.X),
                       .Spin = pick(Recipe.Spin)};
-    Move(particle, age);
+    Motion(Recipe, age).Move(particle);
     _particles.reserve(std::size_t(Recipe.Max));
     _particles.push_back(particle);
     _playing = true;
@@ -130,15 +151,6 @@ Vec2 ParticleSystem::BirthPlace() {
     }
     const float distance = Recipe.Radius * std::sqrt(_scatter.Between(0, 1));
     return inBox * box + DirectionOf(_scatter.Within(180)) * distance;
-}
-
-void ParticleSystem::Move(Particle& particle, float seconds) const {
-    const Vec2 before = particle.Velocity;
-    particle.Velocity.y -= Recipe.Gravity * seconds;
-    particle.Velocity /= 1 + Recipe.Drag * seconds;
-    particle.Position += ((before + particle.Velocity) / 2.f + Recipe.Wind) * seconds;
-    particle.Rotation += particle.Spin * seconds;
-    particle.Age += seconds;
 }
 
 Affine ParticleSystem::LocalToParticleSpace() const {

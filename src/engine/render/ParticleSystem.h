@@ -54,7 +54,6 @@ private:
     void EmitBursts(float from, float to);
     /// `age` and `drift` say how long ago in this frame it was born, and where the node then was from here.
     void Spawn(const Affine& toSpace, float age, Vec2 drift);
-    void Move(Particle& particle, float seconds) const;
     Vec2 BirthPlace();
     Affine LocalToParticleSpace() const;
 
