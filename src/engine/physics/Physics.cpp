@@ -3,6 +3,19 @@
 #include "engine/core/EngineLog.h"
 
 namespace cinderline {
+namespace {
+
+/// How much wider than the shapes the boxes of their ways are taken, so that rounding never keeps two shapes that
+/// touch apart.
+constexpr float SweptMargin = 1;
+
+} // namespace
+
+Rect Physics::Entry::Swept() const {
+    const Vec2 reach = Now.HalfSize + Now.Radius + SweptMargin;
+    const Vec2 from = LastCenter.value_or(Now.Center);
+    return {glm::min(from, Now.Center) - reach, glm::max(from, Now.Center) + reach};
+}
 
 Collider* Physics::ColliderAt(Vec2 point, std::span<const PhysicsLayer> layers) const {
     Collider* smallest = nullptr;
@@ -28,6 +41,10 @@ void Physics::Remove(Collider& collider) {
 void Physics::FixedStep() {
     for (Entry& entry : _entries)
         entry.Now = entry.Owner->WorldShape();
+    _solids.clear();
+    for (const Entry& entry : _entries)
+        if (!entry.Owner->IsTrigger)
+            _solids.push_back({entry.Swept(), &entry});
     std::vector<Contact> contacts;
     for (Entry& entry : _entries)
         if (entry.Owner->IsTrigger && entry.Owner->Entered.HasListeners())
@@ -43,19 +60,22 @@ void Physics::FixedStep() {
 
 void Physics::FindContacts(Entry& trigger, std::vector<Contact>& contacts) const {
     const Vec2 triggerMotion = trigger.Motion();
-    for (const Entry& solid : _entries) {
-        if (solid.Owner->IsTrigger)
+    const Rect triggerSwept = trigger.Swept();
+    for (const auto& [swept, solid] : _solids) {
+        const bool near = triggerSwept.Overlaps(swept);
+        if (!near && trigger.Inside.empty())
             continue;
-        const Vec2 motion = solid.Motion() - triggerMotion;
-        Shape before = solid.Now;
-        before.Center -= motion;
-        const auto touch = trigger.Now.Sweep(before, motion);
-        if (!touch && trigger.Inside.empty())
-            continue;
-        const auto inside = std::ranges::find(trigger.Inside, solid.Owner);
+        std::optional<float> touch;
+        if (near) {
+            const Vec2 motion = solid->Motion() - triggerMotion;
+            Shape before = solid->Now;
+            before.Center -= motion;
+            touch = trigger.Now.Sweep(before, motion);
+        }
+        const auto inside = std::ranges::find(trigger.Inside, solid->Owner);
         if (touch && inside == trigger.Inside.end()) {
-            trigger.Inside.emplace_back(solid.Owner);
-            contacts.push_back({*touch, trigger.Owner, solid.Owner});
+            trigger.Inside.emplace_back(solid->Owner);
+            contacts.push_back({*touch, trigger.Owner, solid->Owner});
         } else if (!touch && inside != trigger.Inside.end()) {
             trigger.Inside.erase(inside);
         }

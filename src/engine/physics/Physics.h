@@ -27,6 +27,14 @@ private:
         std::vector<Handle<Collider>> Inside;
 
         Vec2 Motion() const { return LastCenter ? Now.Center - *LastCenter : Vec2{0}; }
+        /// The upright box that it covers on its way through the step.
+        Rect Swept() const;
+    };
+    /// A solid collider as its step's contacts are looked for: most triggers are nowhere near most solids, which
+    /// the boxes of their ways settle before anything is swept.
+    struct Solid {
+        Rect Swept;
+        const Entry* Of;
     };
     struct Contact {
         float Time;
@@ -37,6 +45,8 @@ private:
     void FindContacts(Entry& trigger, std::vector<Contact>& contacts) const;
 
     std::vector<Entry> _entries;
+    /// This step's solid colliders.
+    std::vector<Solid> _solids;
 };
 
 } // namespace cinderline
