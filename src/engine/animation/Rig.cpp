@@ -16,61 +16,70 @@ Rig::PieceId Rig::Add(Node& node) {
     if (found != _pieces.end())
         return PieceId(found - _pieces.begin());
     _pieces.push_back({.Target = &node});
+    _rests.emplace_back();
     return _pieces.size() - 1;
 }
 
 void Rig::Show() {
-    for (Piece& piece : _pieces) {
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        Piece& piece = _pieces[i];
         // The pose first: a node's handle is a look far away in memory.
-        if (piece.Next != piece.Shown && piece.Target) {
-            piece.ShowPlace();
-            piece.ShowLook();
+        if (piece.Next != piece.Shown) {
+            if (piece.Target) {
+                ShowPlace(piece, _rests[i]);
+                ShowLook(piece, _rests[i]);
+            }
+            piece.Shown = piece.Next;
         }
-        piece.Shown = std::exchange(piece.Next, {});
+        piece.Next = {};
     }
 }
 
-void Rig::Piece::ShowPlace() {
+void Rig::ShowPlace(const Piece& piece, Pose& rest) {
     const Pose neutral;
-    Node& node = *Target;
-    if (Next.Offset != Shown.Offset) {
-        if (Shown.Offset == neutral.Offset)
-            Rest.Offset = node.LocalPosition();
-        node.SetLocalPosition(Rest.Offset + Next.Offset);
+    const Pose& next = piece.Next;
+    const Pose& shown = piece.Shown;
+    Node& node = *piece.Target;
+    if (next.Offset != shown.Offset) {
+        if (shown.Offset == neutral.Offset)
+            rest.Offset = node.LocalPosition();
+        node.SetLocalPosition(rest.Offset + next.Offset);
     }
-    if (Next.Rotation != Shown.Rotation) {
-        if (Shown.Rotation == neutral.Rotation)
-            Rest.Rotation = node.LocalRotation();
-        node.SetLocalRotation(Rest.Rotation + Next.Rotation);
+    if (next.Rotation != shown.Rotation) {
+        if (shown.Rotation == neutral.Rotation)
+            rest.Rotation = node.LocalRotation();
+        node.SetLocalRotation(rest.Rotation + next.Rotation);
     }
-    if (Next.Scale != Shown.Scale) {
-        if (Shown.Scale == neutral.Scale)
-            Rest.Scale = node.LocalScale();
-        node.SetLocalScale(Rest.Scale * Next.Scale);
+    if (next.Scale != shown.Scale) {
+        if (shown.Scale == neutral.Scale)
+            rest.Scale = node.LocalScale();
+        node.SetLocalScale(rest.Scale * next.Scale);
     }
 }
 
-void Rig::Piece::ShowLook() {
-    const auto replace = [this](auto Pose::*property, auto& value) {
-        if (!(Shown.*property))
-            Rest.*property = value;
-        value = (Next.*property).value_or(*(Rest.*property));
+void Rig::ShowLook(const Piece& piece, Pose& rest) {
+    const Pose& next = piece.Next;
+    const Pose& shown = piece.Shown;
+    const auto replace = [&](auto Pose::*property, auto& value) {
+        if (!(shown.*property))
+            rest.*property = value;
+        value = (next.*property).value_or(*(rest.*property));
     };
-    Node& node = *Target;
-    if (Next.Tint != Shown.Tint) {
+    Node& node = *piece.Target;
+    if (next.Tint != shown.Tint) {
         DrawGroup* group = node.Get<DrawGroup>();
         Color& color = group ? group->Tint : node.Require<Drawable>().Color;
-        if (Shown.Tint == Color{})
-            Rest.Tint = color;
-        color = Rest.Tint * Next.Tint;
+        if (shown.Tint == Color{})
+            rest.Tint = color;
+        color = rest.Tint * next.Tint;
     }
-    if (Next.Flash != Shown.Flash)
+    if (next.Flash != shown.Flash)
         replace(&Pose::Flash, node.Require<DrawGroup>().Flash);
-    if (Next.Emission != Shown.Emission)
+    if (next.Emission != shown.Emission)
         replace(&Pose::Emission, node.Require<ParticleSystem>().Emission);
-    if (Next.Image != Shown.Image)
+    if (next.Image != shown.Image)
         replace(&Pose::Image, node.Require<SpriteRenderer>().Sprite);
-    if (Next.Active != Shown.Active) {
+    if (next.Active != shown.Active) {
         bool active = node.IsActive();
         replace(&Pose::Active, active);
         node.SetActive(active);

@@ -37,14 +37,16 @@ private:
         Handle<Node> Target;
         Pose Next;
         Pose Shown;
-        /// The node's own value of each property, noted whenever a pose begins to change it.
-        Pose Rest;
-
-        void ShowPlace();
-        void ShowLook();
     };
 
+    /// Writes to the node what the next pose changes, noting its own values in `rest` as a pose begins to change them.
+    static void ShowPlace(const Piece& piece, Pose& rest);
+    static void ShowLook(const Piece& piece, Pose& rest);
+
     std::vector<Piece> _pieces;
+    /// Each piece's node's own value of each property. Apart from the poses, which are looked at every frame, since
+    /// these are only read or written on a change.
+    std::vector<Pose> _rests;
 };
 
 /// A name, a path of names or "." on or below `root`; fails at `where` when there is none.
