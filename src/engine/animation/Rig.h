@@ -44,8 +44,8 @@ private:
     static void ShowLook(const Piece& piece, Pose& rest);
 
     std::vector<Piece> _pieces;
-    /// Each piece's node's own value of each property. Apart from the poses, which are looked at every frame, since
-    /// these are only read or written on a change.
+    /// Each piece's node's own value of each property, noted as a pose begins to change it. Kept apart from the poses,
+    /// which are looked at every frame, since it is only read or written on a change.
     std::vector<Pose> _rests;
 };
 
