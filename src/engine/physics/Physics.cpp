@@ -41,14 +41,14 @@ void Physics::Remove(Collider& collider) {
 void Physics::FixedStep() {
     for (Entry& entry : _entries)
         entry.Now = entry.Owner->WorldShape();
-    _solids.clear();
+    std::vector<Solid> solids;
     for (const Entry& entry : _entries)
         if (!entry.Owner->IsTrigger)
-            _solids.push_back({entry.Swept(), &entry});
+            solids.push_back({entry.Swept(), &entry});
     std::vector<Contact> contacts;
     for (Entry& entry : _entries)
         if (entry.Owner->IsTrigger && entry.Owner->Entered.HasListeners())
-            FindContacts(entry, contacts);
+            FindContacts(entry, solids, contacts);
     for (Entry& entry : _entries)
         entry.LastCenter = entry.Now.Center;
 
@@ -58,10 +58,10 @@ void Physics::FixedStep() {
             Guarded([&] { contact.Trigger->Entered(*contact.Solid); });
 }
 
-void Physics::FindContacts(Entry& trigger, std::vector<Contact>& contacts) const {
+void Physics::FindContacts(Entry& trigger, std::span<const Solid> solids, std::vector<Contact>& contacts) {
     const Vec2 triggerMotion = trigger.Motion();
     const Rect triggerSwept = trigger.Swept();
-    for (const auto& [swept, solid] : _solids) {
+    for (const auto& [swept, solid] : solids) {
         const bool near = triggerSwept.Overlaps(swept);
         if (!near && trigger.Inside.empty())
             continue;

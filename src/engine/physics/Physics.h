@@ -42,11 +42,9 @@ private:
         Handle<Collider> Solid;
     };
 
-    void FindContacts(Entry& trigger, std::vector<Contact>& contacts) const;
+    static void FindContacts(Entry& trigger, std::span<const Solid> solids, std::vector<Contact>& contacts);
 
     std::vector<Entry> _entries;
-    /// This step's solid colliders.
-    std::vector<Solid> _solids;
 };
 
 } // namespace cinderline
