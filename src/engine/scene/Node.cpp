@@ -4,17 +4,20 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace cinderline {
 namespace {
 
+/// Looks from the back: what leaves is most often among the last to have come, as a pooled copy that was given back
+/// to the pools' node among thousands and is taken out again.
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* object) {
-    const auto place = std::ranges::find(owners, object, &std::unique_ptr<T>::get);
-    if (place == owners.end())
+    const auto place = std::ranges::find(owners | std::views::reverse, object, &std::unique_ptr<T>::get);
+    if (place == owners.rend())
         throw MissingObject("the object does not belong to this node");
     auto extracted = std::move(*place);
-    owners.erase(place);
+    owners.erase(std::prev(place.base()));
     return extracted;
 }
 

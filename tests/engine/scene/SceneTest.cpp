@@ -121,6 +121,23 @@ TEST_F(SceneTest, TransformsComposeAndANewParentKeepsTheWorldPlace) {
     EXPECT_THROW(carriage.SetParent(turret), std::logic_error);
 }
 
+TEST_F(SceneTest, ANodeLeavesFromAnyPlaceAndItsSiblingsKeepTheirOrder) {
+    Node& from = Root().AddChild("From");
+    Node& to = Root().AddChild("To");
+    for (const char* name : {"A", "B", "C", "D"})
+        from.AddChild(name);
+    const auto names = [](const Node& parent) {
+        std::string all;
+        for (const auto& child : parent.Children())
+            all += child->Name();
+        return all;
+    };
+    for (const char* leaving : {"B", "A", "D"})
+        from.Find(leaving)->SetParent(to);
+    EXPECT_EQ(names(from), "C");
+    EXPECT_EQ(names(to), "BAD");
+}
+
 TEST_F(SceneTest, AFrameRunsItsPartsInTheirOrder) {
     Fps = 40; // One fixed step a frame.
     auto& chronicle = Load(R"({"name": "A", "Chronicle": {}})").Require<Chronicle>();
