@@ -9,8 +9,8 @@
 namespace cinderline {
 namespace {
 
-/// Looks from the back: what leaves is most often among the last to have come, as a pooled copy that was given back
-/// to the pools' node among thousands and is taken out again.
+/// Looks from the back, as what leaves has most often come late: a pooled copy given back to the pools' node, among
+/// thousands of others, is taken out again before most of them.
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* object) {
     const auto place = std::ranges::find(owners | std::views::reverse, object, &std::unique_ptr<T>::get);
